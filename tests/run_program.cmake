@@ -1,15 +1,21 @@
 # Runs one program and checks one thing about it:
 #
 #   cmake -DNAME=n -DPROGRAM=exe -DWORK=dir -DCHECK=c [-DEXPECTED=file | -DREFERENCE=exe]
-#         [-DWRITES=n] [-DEMULATOR=cmd] [-DEOL=CRLF] [-DSH=sh] [-DSTRACE=strace] -P run_program.cmake
+#         [-DWRITES=n] [-DEMULATOR=cmd] [-DEOL=CRLF] [-DSH=sh] [-DSTRACE=strace]
+#         -P run_program.cmake
 #
 # CHECK is one of
-#   output         stdout is exactly the expected text, exit status 0, nothing on stderr;
+#   output         stdout is exactly the expected text, the exit status 0, stderr empty;
 #                  the same again with arguments on the command line, which are ignored
 #   layout         gridmax's text has its fixed form, whatever values were drawn
 #   write_error    with stdout on a full device: exit status 1 and one line on stderr
 #   closed_stdout  the same with stdout closed
 #   writes         the text reaches stdout in WRITES write calls, one for each flush
+#   stdin_open     with a stdin that stays open and never delivers a byte, the program
+#                  still ends promptly with its exact text
+#   locale         with LC_ALL and LANG naming a locale whose decimal point is a comma,
+#                  the text is unchanged
+#   concurrent     200 runs at once all print the exact text
 #
 # The expected text is the file EXPECTED, or what the program REFERENCE prints. EMULATOR
 # runs the programs where they cannot run directly. With EOL=CRLF the platform ends lines
@@ -25,28 +31,41 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+set(program ${EMULATOR} "${PROGRAM}")
 set(stdin_args "")
 if(EXISTS /dev/null)
   set(stdin_args INPUT_FILE /dev/null)
 endif()
 
-# run(prefix exe [args...]): runs exe with its stdout in ${WORK}/<prefix>.out and sets
-# <prefix>_rc and <prefix>_err in the caller.
-function(run prefix exe)
-  execute_process(COMMAND ${EMULATOR} ${exe} ${ARGN}
-    ${stdin_args}
-    OUTPUT_FILE "${WORK}/${prefix}.out"
-    ERROR_VARIABLE err
-    RESULT_VARIABLE rc
-    TIMEOUT 60)
+# normalise(var): the text in var with the platform's CR LF taken as a newline.
+macro(normalise var)
   if(EOL STREQUAL "CRLF")
-    string(REPLACE "\r\n" "\n" err "${err}")
-    file(READ "${WORK}/${prefix}.out" text)
-    string(REPLACE "\r\n" "\n" text "${text}")
-    file(WRITE "${WORK}/${prefix}.out" "${text}")
+    string(REPLACE "\r\n" "\n" ${var} "${${var}}")
   endif()
+endmacro()
+
+# run(prefix [OUTPUT file] [TIMEOUT s] COMMAND cmd...): runs cmd with its stdout in
+# ${WORK}/<prefix>.out (or OUTPUT), and sets <prefix>_rc, <prefix>_err and, unless
+# OUTPUT is given, <prefix>_out in the caller.
+function(run prefix)
+  cmake_parse_arguments(arg "" "OUTPUT;TIMEOUT" "COMMAND" ${ARGN})
+  set(out "${WORK}/${prefix}.out")
+  if(arg_OUTPUT)
+    set(out "${arg_OUTPUT}")
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 60)
+  endif()
+  execute_process(COMMAND ${arg_COMMAND} ${stdin_args}
+    OUTPUT_FILE "${out}" ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT ${arg_TIMEOUT})
+  normalise(err)
   set(${prefix}_rc "${rc}" PARENT_SCOPE)
   set(${prefix}_err "${err}" PARENT_SCOPE)
+  if(NOT arg_OUTPUT)
+    file(READ "${out}" text)
+    normalise(text)
+    set(${prefix}_out "${text}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # expect_success(prefix what): exit status 0 and an empty stderr.
@@ -60,22 +79,20 @@ function(expect_success prefix what)
   endif()
 endfunction()
 
-# expect_same(expected_file actual_file what): the two files hold the same bytes.
-function(expect_same expected actual what)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${expected}" "${actual}"
-    RESULT_VARIABLE differ)
-  if(differ)
-    file(READ "${expected}" want)
-    file(READ "${actual}" got)
-    file(SIZE "${expected}" want_size)
-    file(SIZE "${actual}" got_size)
+# expect_text(prefix what): the exact expected text on stdout, exit status 0, stderr empty.
+function(expect_text prefix what)
+  expect_success(${prefix} "${what}")
+  if(NOT "${${prefix}_out}" STREQUAL "${expected}")
+    string(LENGTH "${expected}" want_size)
+    string(LENGTH "${${prefix}_out}" got_size)
     message(FATAL_ERROR "${NAME} ${what}: stdout differs from the expected text\n"
-      "--- expected (${want_size} bytes):\n${want}--- actual (${got_size} bytes):\n${got}---")
+      "--- expected (${want_size} bytes):\n${expected}"
+      "--- actual (${got_size} bytes):\n${${prefix}_out}---")
   endif()
 endfunction()
 
-# expect_write_failure(prefix what): exit status 1 and one line on stderr that names
-# the program and the failed write.
+# expect_write_failure(prefix what): exit status 1 and one line on stderr that names the
+# program and the failed write.
 function(expect_write_failure prefix what)
   if(NOT "${${prefix}_rc}" STREQUAL "1")
     message(FATAL_ERROR "${NAME} ${what}: exit status '${${prefix}_rc}', expected 1")
@@ -86,24 +103,25 @@ function(expect_write_failure prefix what)
   endif()
 endfunction()
 
+# The expected text, for the checks that compare it.
+if(DEFINED REFERENCE)
+  run(reference COMMAND ${EMULATOR} "${REFERENCE}")
+  expect_success(reference "reference")
+  set(expected "${reference_out}")
+elseif(DEFINED EXPECTED)
+  file(READ "${EXPECTED}" expected)
+endif()
+
 if(CHECK STREQUAL "output")
-  if(DEFINED REFERENCE)
-    run(reference "${REFERENCE}")
-    expect_success(reference "reference")
-    set(EXPECTED "${WORK}/reference.out")
-  endif()
-  run(plain "${PROGRAM}")
-  expect_success(plain "run without arguments")
-  expect_same("${EXPECTED}" "${WORK}/plain.out" "run without arguments")
-  run(args "${PROGRAM}" one "two words" --help -)
-  expect_success(args "run with arguments")
-  expect_same("${EXPECTED}" "${WORK}/args.out" "run with arguments")
+  run(plain COMMAND ${program})
+  expect_text(plain "run without arguments")
+  run(args COMMAND ${program} one "two words" --help -)
+  expect_text(args "run with arguments")
 
 elseif(CHECK STREQUAL "layout")
-  run(plain "${PROGRAM}")
+  run(plain COMMAND ${program})
   expect_success(plain "run")
-  file(READ "${WORK}/plain.out" text)
-  file(READ "${WORK}/plain.out" hex HEX)
+  set(text "${plain_out}")
   string(LENGTH "${text}" size)
   if(NOT size EQUAL 374)
     message(FATAL_ERROR "${NAME}: ${size} bytes, expected 374:\n${text}")
@@ -116,6 +134,8 @@ elseif(CHECK STREQUAL "layout")
   endif()
   set(shown "${CMAKE_MATCH_1}")
   # The byte after "Valor m" is the Latin-1 a with an acute accent, 0xE1.
+  file(WRITE "${WORK}/normalised.out" "${text}")
+  file(READ "${WORK}/normalised.out" hex HEX)
   string(FIND "${hex}" "56616c6f72206de178696d6f3a20" at)
   if(NOT at EQUAL 710)
     message(FATAL_ERROR "${NAME}: the result line does not begin with 'Valor m\\xE1ximo: '")
@@ -130,26 +150,65 @@ elseif(CHECK STREQUAL "layout")
   endif()
 
 elseif(CHECK STREQUAL "write_error")
-  execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${stdin_args}
-    OUTPUT_FILE /dev/full ERROR_VARIABLE full_err RESULT_VARIABLE full_rc TIMEOUT 60)
+  run(full OUTPUT /dev/full COMMAND ${program})
   expect_write_failure(full "with stdout on /dev/full")
 
 elseif(CHECK STREQUAL "closed_stdout")
-  execute_process(COMMAND "${SH}" -c "exec \"$@\" >&-" sh ${EMULATOR} "${PROGRAM}"
-    ${stdin_args} ERROR_VARIABLE closed_err RESULT_VARIABLE closed_rc TIMEOUT 60)
+  run(closed COMMAND "${SH}" -c "exec \"$@\" >&-" sh ${program})
   expect_write_failure(closed "with stdout closed")
 
 elseif(CHECK STREQUAL "writes")
-  execute_process(COMMAND "${STRACE}" -qq -e trace=write -o "${WORK}/strace.log" "${PROGRAM}"
-    ${stdin_args} OUTPUT_FILE "${WORK}/traced.out" ERROR_VARIABLE traced_err
-    RESULT_VARIABLE traced_rc TIMEOUT 60)
-  expect_success(traced "run under strace")
+  run(traced COMMAND "${STRACE}" -qq -e trace=write -o "${WORK}/strace.log" ${program})
+  expect_text(traced "run under strace")
   file(STRINGS "${WORK}/strace.log" writes REGEX "^write\\(1, ")
   list(LENGTH writes count)
   if(NOT count EQUAL WRITES)
     file(READ "${WORK}/strace.log" log)
     message(FATAL_ERROR "${NAME}: ${count} writes to stdout, expected ${WRITES}:\n${log}")
   endif()
+
+elseif(CHECK STREQUAL "stdin_open")
+  # The shell holds the FIFO open for writing and never writes to it: a read would wait
+  # until the timeout.
+  # (No semicolons in the scripts: a CMake list would split them.)
+  run(waiting TIMEOUT 30 COMMAND "${SH}" -c [[
+fifo=$1
+shift
+mkfifo "$fifo" && exec 3<>"$fifo" && exec "$@" <"$fifo"]] sh "${WORK}/stdin" ${program})
+  expect_text(waiting "with a stdin that never delivers a byte")
+
+elseif(CHECK STREQUAL "locale")
+  execute_process(COMMAND locale -a OUTPUT_VARIABLE locales RESULT_VARIABLE rc)
+  if(NOT rc STREQUAL "0" OR NOT locales MATCHES "de_DE\\.(utf8|UTF-8)")
+    message("SKIPPED: the locale de_DE.UTF-8 is not installed (locale-gen de_DE.UTF-8)")
+    return()
+  endif()
+  run(german COMMAND ${CMAKE_COMMAND} -E env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ${program})
+  expect_text(german "with LC_ALL=de_DE.UTF-8")
+
+elseif(CHECK STREQUAL "concurrent")
+  run(many COMMAND "${SH}" -c [[
+dir=$1
+shift
+i=0
+while [ $i -lt 200 ]
+do
+  (
+    "$@" >"$dir/run.$i" 2>"$dir/run.$i.err"
+    echo $? >"$dir/run.$i.rc"
+  ) &
+  i=$((i + 1))
+done
+wait]] sh "${WORK}" ${program})
+  expect_success(many "200 runs at once")
+  foreach(i RANGE 199)
+    file(READ "${WORK}/run.${i}" many_out)
+    file(READ "${WORK}/run.${i}.err" many_err)
+    file(STRINGS "${WORK}/run.${i}.rc" many_rc)
+    normalise(many_out)
+    normalise(many_err)
+    expect_text(many "run ${i} of 200 at once")
+  endforeach()
 
 else()
   message(FATAL_ERROR "run_program.cmake: unknown CHECK '${CHECK}'")
