@@ -158,6 +158,12 @@ elseif(CHECK STREQUAL "closed_stdout")
   expect_write_failure(closed "with stdout closed")
 
 elseif(CHECK STREQUAL "writes")
+  # LeakSanitizer cannot run under ptrace; the other cases still look for leaks.
+  if(DEFINED ENV{ASAN_OPTIONS})
+    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+  else()
+    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+  endif()
   run(traced COMMAND "${STRACE}" -qq -e trace=write -o "${WORK}/strace.log" ${program})
   expect_text(traced "run under strace")
   file(STRINGS "${WORK}/strace.log" writes REGEX "^write\\(1, ")
