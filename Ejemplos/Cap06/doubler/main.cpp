@@ -17,7 +17,8 @@ void mult2(int *matrizX, int n)
 int main()
 {
     int a[4] = {10, 20, 30, 40};
-    int nElementos = sizeof(a) / sizeof(a[0]);
+    // sizeof measures in unsigned sizes; the element count, 4, is kept as an int.
+    int nElementos = static_cast<int>(sizeof(a) / sizeof(a[0]));
 
     mult2(a, nElementos);
 
