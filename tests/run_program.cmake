@@ -17,9 +17,14 @@
 #                  the text is unchanged
 #   concurrent     200 runs at once all print the exact text
 #
-# The expected text is the file EXPECTED, or what the program REFERENCE prints. EMULATOR
-# runs the programs where they cannot run directly. With EOL=CRLF the platform ends lines
-# with CR LF, and the comparison takes that for a newline.
+# The expected text is the file EXPECTED, or what the program REFERENCE prints. Texts are
+# compared byte for byte, NUL bytes included. EMULATOR runs the programs where they cannot
+# run directly. With EOL=CRLF the platform ends lines with CR LF, and the comparison takes
+# that for a newline.
+#
+# A check that this host cannot make (no /dev/full, no POSIX shell, no mkfifo, no strace
+# or no right to trace, no such locale) prints "SKIPPED: <why>" and ends, and the test
+# is counted as skipped.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -37,6 +42,25 @@ if(EXISTS /dev/null)
   set(stdin_args INPUT_FILE /dev/null)
 endif()
 
+# skip(why): ends the check as one this host cannot make.
+macro(skip why)
+  message("SKIPPED: ${why}")
+  return()
+endmacro()
+
+# bytes(var file): the bytes of file as a list of two-digit hex codes, each followed by
+# ";", with the platform's CR LF taken as a newline. Unlike a CMake string, this keeps
+# every byte, a NUL and what follows it too.
+function(bytes var file)
+  file(READ "${file}" hex HEX)
+  string(REGEX REPLACE "(..)" "\\1;" hex "${hex}")
+  if(EOL STREQUAL "CRLF")
+    string(REPLACE ";0d;0a;" ";0a;" hex ";${hex}")
+    string(REGEX REPLACE "^;" "" hex "${hex}")
+  endif()
+  set(${var} "${hex}" PARENT_SCOPE)
+endfunction()
+
 # normalise(var): the text in var with the platform's CR LF taken as a newline.
 macro(normalise var)
   if(EOL STREQUAL "CRLF")
@@ -45,8 +69,9 @@ macro(normalise var)
 endmacro()
 
 # run(prefix [OUTPUT file] [TIMEOUT s] COMMAND cmd...): runs cmd with its stdout in
-# ${WORK}/<prefix>.out (or OUTPUT), and sets <prefix>_rc, <prefix>_err and, unless
-# OUTPUT is given, <prefix>_out in the caller.
+# ${WORK}/<prefix>.out (or OUTPUT) and its stderr in ${WORK}/<prefix>.err, and sets
+# <prefix>_rc, <prefix>_err (the text on stderr) and, unless OUTPUT is given,
+# <prefix>_out (the file that holds stdout) in the caller.
 function(run prefix)
   cmake_parse_arguments(arg "" "OUTPUT;TIMEOUT" "COMMAND" ${ARGN})
   set(out "${WORK}/${prefix}.out")
@@ -57,15 +82,26 @@ function(run prefix)
     set(arg_TIMEOUT 60)
   endif()
   execute_process(COMMAND ${arg_COMMAND} ${stdin_args}
-    OUTPUT_FILE "${out}" ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT ${arg_TIMEOUT})
-  normalise(err)
+    OUTPUT_FILE "${out}" ERROR_FILE "${WORK}/${prefix}.err" RESULT_VARIABLE rc
+    TIMEOUT ${arg_TIMEOUT})
+  read_stderr(err "${WORK}/${prefix}.err")
   set(${prefix}_rc "${rc}" PARENT_SCOPE)
   set(${prefix}_err "${err}" PARENT_SCOPE)
   if(NOT arg_OUTPUT)
-    file(READ "${out}" text)
-    normalise(text)
-    set(${prefix}_out "${text}" PARENT_SCOPE)
+    set(${prefix}_out "${out}" PARENT_SCOPE)
   endif()
+endfunction()
+
+# read_stderr(var file): the text that a program wrote to stderr, kept in file. Any byte
+# at all makes it non-empty, even one that does not read as text.
+function(read_stderr var file)
+  file(READ "${file}" text)
+  file(SIZE "${file}" size)
+  if(size GREATER 0 AND text STREQUAL "")
+    set(text "(${size} bytes that are not text)")
+  endif()
+  normalise(text)
+  set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
 # expect_success(prefix what): exit status 0 and an empty stderr.
@@ -79,15 +115,33 @@ function(expect_success prefix what)
   endif()
 endfunction()
 
-# expect_text(prefix what): the exact expected text on stdout, exit status 0, stderr empty.
+# expect_text(prefix what): the exact expected bytes on stdout, exit status 0, stderr empty.
 function(expect_text prefix what)
   expect_success(${prefix} "${what}")
-  if(NOT "${${prefix}_out}" STREQUAL "${expected}")
+  bytes(got "${${prefix}_out}")
+  if(NOT got STREQUAL expected)
     string(LENGTH "${expected}" want_size)
-    string(LENGTH "${${prefix}_out}" got_size)
-    message(FATAL_ERROR "${NAME} ${what}: stdout differs from the expected text\n"
-      "--- expected (${want_size} bytes):\n${expected}"
-      "--- actual (${got_size} bytes):\n${${prefix}_out}---")
+    string(LENGTH "${got}" got_size)
+    math(EXPR want_size "${want_size} / 3")
+    math(EXPR got_size "${got_size} / 3")
+    # The first byte that differs, counted from 0.
+    set(at 0)
+    while(at LESS want_size AND at LESS got_size)
+      math(EXPR pos "${at} * 3")
+      string(SUBSTRING "${expected}" ${pos} 3 want_byte)
+      string(SUBSTRING "${got}" ${pos} 3 got_byte)
+      if(NOT want_byte STREQUAL got_byte)
+        break()
+      endif()
+      math(EXPR at "${at} + 1")
+    endwhile()
+    file(READ "${expected_file}" want_text)
+    file(READ "${${prefix}_out}" got_text)
+    normalise(want_text)
+    normalise(got_text)
+    message(FATAL_ERROR "${NAME} ${what}: stdout differs from the expected text at byte ${at}\n"
+      "--- expected (${want_size} bytes):\n${want_text}"
+      "--- actual (${got_size} bytes, shown up to any NUL):\n${got_text}---")
   endif()
 endfunction()
 
@@ -103,13 +157,16 @@ function(expect_write_failure prefix what)
   endif()
 endfunction()
 
-# The expected text, for the checks that compare it.
+# The expected text, for the checks that compare it: the file, and its bytes.
 if(DEFINED REFERENCE)
   run(reference COMMAND ${EMULATOR} "${REFERENCE}")
   expect_success(reference "reference")
-  set(expected "${reference_out}")
+  set(expected_file "${reference_out}")
 elseif(DEFINED EXPECTED)
-  file(READ "${EXPECTED}" expected)
+  set(expected_file "${EXPECTED}")
+endif()
+if(DEFINED expected_file)
+  bytes(expected "${expected_file}")
 endif()
 
 if(CHECK STREQUAL "output")
@@ -121,8 +178,11 @@ if(CHECK STREQUAL "output")
 elseif(CHECK STREQUAL "layout")
   run(plain COMMAND ${program})
   expect_success(plain "run")
-  set(text "${plain_out}")
-  string(LENGTH "${text}" size)
+  bytes(hex "${plain_out}")
+  string(LENGTH "${hex}" size)
+  math(EXPR size "${size} / 3")
+  file(READ "${plain_out}" text)
+  normalise(text)
   if(NOT size EQUAL 374)
     message(FATAL_ERROR "${NAME}: ${size} bytes, expected 374:\n${text}")
   endif()
@@ -133,11 +193,10 @@ elseif(CHECK STREQUAL "layout")
     message(FATAL_ERROR "${NAME}: the text does not have the layout of the table:\n${text}")
   endif()
   set(shown "${CMAKE_MATCH_1}")
-  # The byte after "Valor m" is the Latin-1 a with an acute accent, 0xE1.
-  file(WRITE "${WORK}/normalised.out" "${text}")
-  file(READ "${WORK}/normalised.out" hex HEX)
-  string(FIND "${hex}" "56616c6f72206de178696d6f3a20" at)
-  if(NOT at EQUAL 710)
+  # The result line starts at byte 355, and its byte after "Valor m" is the Latin-1 a
+  # with an acute accent, 0xE1.
+  string(FIND ";${hex}" ";56;61;6c;6f;72;20;6d;e1;78;69;6d;6f;3a;20;" at)
+  if(NOT at EQUAL 1065)
     message(FATAL_ERROR "${NAME}: the result line does not begin with 'Valor m\\xE1ximo: '")
   endif()
   # Every field has the form d.d0, so the largest as text is the largest as a number.
@@ -150,14 +209,26 @@ elseif(CHECK STREQUAL "layout")
   endif()
 
 elseif(CHECK STREQUAL "write_error")
+  if(NOT EXISTS /dev/full)
+    skip("this host has no /dev/full, a device on which every write fails")
+  endif()
   run(full OUTPUT /dev/full COMMAND ${program})
   expect_write_failure(full "with stdout on /dev/full")
 
 elseif(CHECK STREQUAL "closed_stdout")
+  if(NOT SH)
+    skip("no POSIX shell (sh) to start the program with its stdout closed")
+  endif()
   run(closed COMMAND "${SH}" -c "exec \"$@\" >&-" sh ${program})
   expect_write_failure(closed "with stdout closed")
 
 elseif(CHECK STREQUAL "writes")
+  if(NOT STRACE)
+    skip("strace, which counts the write calls, is not installed")
+  endif()
+  if(EMULATOR)
+    skip("strace would count the write calls of the emulator (${EMULATOR})")
+  endif()
   # LeakSanitizer cannot run under ptrace; the other cases still look for leaks.
   if(DEFINED ENV{ASAN_OPTIONS})
     set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
@@ -165,6 +236,9 @@ elseif(CHECK STREQUAL "writes")
     set(ENV{ASAN_OPTIONS} "detect_leaks=0")
   endif()
   run(traced COMMAND "${STRACE}" -qq -e trace=write -o "${WORK}/strace.log" ${program})
+  if(NOT traced_rc STREQUAL "0" AND traced_err MATCHES "^strace: [^\n]*(ptrace|PTRACE)[^\n]*: Operation not permitted")
+    skip("strace may not trace here: ${traced_err}")
+  endif()
   expect_text(traced "run under strace")
   file(STRINGS "${WORK}/strace.log" writes REGEX "^write\\(1, ")
   list(LENGTH writes count)
@@ -174,6 +248,10 @@ elseif(CHECK STREQUAL "writes")
   endif()
 
 elseif(CHECK STREQUAL "stdin_open")
+  find_program(MKFIFO mkfifo)
+  if(NOT SH OR NOT MKFIFO)
+    skip("no POSIX shell (sh) and mkfifo to give the program a stdin that never delivers")
+  endif()
   # The shell holds the FIFO open for writing and never writes to it: a read would wait
   # until the timeout.
   # (No semicolons in the scripts: a CMake list would split them.)
@@ -186,13 +264,15 @@ mkfifo "$fifo" && exec 3<>"$fifo" && exec "$@" <"$fifo"]] sh "${WORK}/stdin" ${p
 elseif(CHECK STREQUAL "locale")
   execute_process(COMMAND locale -a OUTPUT_VARIABLE locales RESULT_VARIABLE rc)
   if(NOT rc STREQUAL "0" OR NOT locales MATCHES "de_DE\\.(utf8|UTF-8)")
-    message("SKIPPED: the locale de_DE.UTF-8 is not installed (locale-gen de_DE.UTF-8)")
-    return()
+    skip("the locale de_DE.UTF-8 is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)")
   endif()
   run(german COMMAND ${CMAKE_COMMAND} -E env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ${program})
   expect_text(german "with LC_ALL=de_DE.UTF-8")
 
 elseif(CHECK STREQUAL "concurrent")
+  if(NOT SH)
+    skip("no POSIX shell (sh) to start 200 runs at once")
+  endif()
   run(many COMMAND "${SH}" -c [[
 dir=$1
 shift
@@ -208,11 +288,9 @@ done
 wait]] sh "${WORK}" ${program})
   expect_success(many "200 runs at once")
   foreach(i RANGE 199)
-    file(READ "${WORK}/run.${i}" many_out)
-    file(READ "${WORK}/run.${i}.err" many_err)
+    set(many_out "${WORK}/run.${i}")
+    read_stderr(many_err "${WORK}/run.${i}.err")
     file(STRINGS "${WORK}/run.${i}.rc" many_rc)
-    normalise(many_out)
-    normalise(many_err)
     expect_text(many "run ${i} of 200 at once")
   endforeach()
 

@@ -22,7 +22,8 @@ public:
     void UnMetodo();
 };
 
-// Globals have static storage: their values are in place before main starts.
+// Globals have static storage. Set by constants, as these are, their values are
+// in place before main starts; for a global set by code, that is not guaranteed.
 short int dia, mes, anyo = 2010;
 
 void Test()

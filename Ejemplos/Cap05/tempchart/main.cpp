@@ -29,14 +29,17 @@ int main()
 
         // Each width is used up by the number after it, so the literals are not widened.
         cout << setw(10) << nGradosCentigrados << " C";
-        // "\n" ends the row without a flush: the rows wait in the buffer until the end.
+        // "\n" ends the row and, unlike endl, asks for no flush. Kept in step with C's
+        // stdio, as it is by default, cout has no buffer of its own: the rows wait in
+        // the C library's buffer for stdout, which sends them to a file or a pipe all
+        // together at the end, and to a terminal line by line (or sooner).
         cout << setw(10) << setprecision(2) << GradosFahrenheit << " F\n";
 
         nGradosCentigrados += incremento;
     }
 
-    // The rows are still in the buffer: write them out now, and if that fails
-    // say so instead of ending as if the table had been printed.
+    // Send out what is still buffered now, and if that fails say so instead of
+    // ending as if the table had been printed.
     cout.flush();
     if (!cout) {
         perror("tempchart: writing standard output failed");
@@ -49,7 +52,7 @@ float convertir(int gcent)
 {
     float gfahr;
 
-    // Computed in double precision and narrowed to float at this one store.
+    // Computed in double precision or wider, and narrowed to float at this one store.
     gfahr = static_cast<float>(gcent * 1.8 + 32);
     return gfahr;
 }

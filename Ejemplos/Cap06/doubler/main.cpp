@@ -7,7 +7,8 @@
 using namespace std;
 
 // An array argument arrives as a pointer to its first element: the function
-// works on the caller's array itself, not on a copy, so it needs the count too.
+// works on the caller's array itself, not on a copy. A pointer does not carry
+// the array's size, so the count comes as a second argument.
 void mult2(int *matrizX, int n)
 {
     for (int i = 0; i < n; i++)
