@@ -1,7 +1,11 @@
 # Cross-compiles the programs for 64-bit Windows with MinGW-w64, and runs them (in the
 # tests and the run target) under Wine, with a Wine prefix of its own in the build folder:
 #
-#   cmake -S . -B build-mingw --toolchain cmake/mingw-w64-x86_64.cmake -DEJEMPLOS_STATIC_RUNTIME=ON
+#   cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+#
+# Add -DEJEMPLOS_STATIC_RUNTIME=ON for programs that carry their runtime inside them.
+# Without it they need MinGW's runtime DLLs, which are copied into the build folder
+# for Wine to find.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -14,8 +18,20 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 find_program(SETARCH setarch NO_CMAKE_FIND_ROOT_PATH)
 if(WINE)
+  # A program linked as usual loads MinGW's runtime DLLs: copy them, as the compiler
+  # finds them, into one folder that Wine searches.
+  set(runtime_dlls ${CMAKE_BINARY_DIR}/mingw-runtime)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+      OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(IS_ABSOLUTE "${file}" AND EXISTS "${file}")
+      file(COPY "${file}" DESTINATION "${runtime_dlls}")
+    endif()
+  endforeach()
+
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all ${WINE})
+      env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
+          WINEPATH=Z:${runtime_dlls} ${WINE})
   # Now and then Wine fails to start ("failed to map the shared user data") when address
   # space randomisation has put something where it needs to map; without it, it starts.
   if(SETARCH)
