@@ -7,6 +7,8 @@
 #   bash bench/measure.sh [build-folder-prefix]     (default: build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The ratios are computed and printed with a decimal point, whatever the caller's locale.
+export LC_ALL=C
 prefix=${1:-build-bench}
 
 for tool in valgrind strace; do
@@ -20,9 +22,10 @@ for tool in valgrind strace; do
     fi
 done
 
-# The programs in book order, each with the number of flushes its text needs: one per
-# line ended by endl, one at the end for a text ended by "\n".
-programs="langtour:5 dotleader:5 oddsum:1 tempchart:1 gridmax:6 doubler:1"
+# The programs in book order, each with the number of flushes its text needs, as the
+# test table gives them: "program_tests(name WRITES count ...)".
+programs=$(sed -n 's/^program_tests(\([a-z0-9]*\) *WRITES \([0-9]*\).*/\1:\2/p' tests/CMakeLists.txt)
+[ -n "$programs" ] || { echo "measure.sh: no program_tests rows in tests/CMakeLists.txt" >&2; exit 1; }
 
 # build DIR [static]: the programs, and the empty program built the same way.
 build()
