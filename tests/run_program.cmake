@@ -16,6 +16,10 @@
 #   locale         with LC_ALL and LANG naming a locale whose decimal point is a comma,
 #                  the text is unchanged
 #   concurrent     200 runs at once all print the exact text
+#   guides         the sample of the program in each guide, README.md and README.es.md in
+#                  GUIDE_DIR, is the expected text, with the Latin-1 byte 0xE1 shown as
+#                  the UTF-8 "\xC3\xA1" of the Markdown; a sample printed with another C
+#                  library (SAMPLE_LIBC) than this build's (LIBC) is skipped
 #
 # The expected text is the file EXPECTED, or what the program REFERENCE prints. Texts are
 # compared byte for byte, NUL bytes included. EMULATOR runs the programs where they cannot
@@ -292,6 +296,34 @@ wait]] sh "${WORK}" ${program})
     read_stderr(many_err "${WORK}/run.${i}.err")
     file(STRINGS "${WORK}/run.${i}.rc" many_rc)
     expect_text(many "run ${i} of 200 at once")
+  endforeach()
+
+elseif(CHECK STREQUAL "guides")
+  if(DEFINED REFERENCE AND NOT LIBC STREQUAL SAMPLE_LIBC)
+    skip("the guides show ${NAME}'s text as the ${SAMPLE_LIBC} C library draws it; this build uses ${LIBC}")
+  endif()
+  string(REPLACE ";e1;" ";c3;a1;" expected ";${expected}")
+  string(REGEX REPLACE "^;" "" expected "${expected}")
+  foreach(guide README.md README.es.md)
+    file(READ "${GUIDE_DIR}/${guide}" text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    set(mark "<!-- sample: ${NAME} -->\n```\n")
+    string(FIND "${text}" "${mark}" start)
+    if(start EQUAL -1)
+      message(FATAL_ERROR "${guide} has no sample of ${NAME} (a ``` block after '<!-- sample: ${NAME} -->')")
+    endif()
+    string(LENGTH "${mark}" length)
+    math(EXPR start "${start} + ${length}")
+    string(SUBSTRING "${text}" ${start} -1 text)
+    string(FIND "${text}" "\n```" end)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${text}" 0 ${end} sample)
+    file(WRITE "${WORK}/${guide}.sample" "${sample}")
+    bytes(shown "${WORK}/${guide}.sample")
+    if(NOT shown STREQUAL expected)
+      message(FATAL_ERROR "${guide}: the sample of ${NAME} is not the text it prints. The sample:\n"
+        "${sample}")
+    endif()
   endforeach()
 
 else()
