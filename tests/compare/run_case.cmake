@@ -1,0 +1,121 @@
+# Runs tools/compare.cmake as a reader would, and checks what it does:
+#
+#   cmake -DTOOL=compare.cmake -DWORK=dir [-DARG1=arg ... -DARG4=arg] -DSTATUS=0|failure
+#         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
+#         [-DREJECTS=text]
+#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DSKIP=why] -P run_case.cmake
+#
+#   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
+#
+# The first form runs the tool in WORK, made anew with an empty folder WORK/empty in it,
+# with the arguments ARG1 to ARG4 that are given; STAGE, when given, is copied into
+# WORK/STAGE_IN first. It then checks:
+#   STATUS    0: the tool exits with status 0; failure: with any other status
+#   SAYS      all the tool prints is this one line
+#   LINE      the first line the report shows is "line n"; none: it shows no line
+#   HINT, SHOWS, ALSO  texts the report holds ("~" in them stands for the middle dot the
+#             tool prints for a blank); REJECTS one it must not hold
+#   USAGE     the report holds the usage line, naming the six programs
+# and that the tool leaves no file behind in the temporary folder. With SKIP the case is
+# skipped, for the reason given.
+#
+# The second form writes what program prints to file: for the gridmax cases, the text
+# that their stand-ins for a reader's program change.
+
+cmake_minimum_required(VERSION 3.16)
+
+if(DEFINED BASE_FROM)
+  if(DEFINED SKIP)
+    message("SKIPPED: ${SKIP}")
+    return()
+  endif()
+  execute_process(COMMAND "${BASE_FROM}" OUTPUT_FILE "${BASE}" RESULT_VARIABLE rc)
+  if(NOT rc STREQUAL "0")
+    message(FATAL_ERROR "${BASE_FROM} ended with '${rc}'")
+  endif()
+  return()
+endif()
+
+if(DEFINED SKIP)
+  message("SKIPPED: ${SKIP}")
+  return()
+endif()
+
+# Every way of telling a program where temporary files go points into WORK/tmp.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/empty" "${WORK}/tmp")
+foreach(var TMPDIR TEMP TMP)
+  set(ENV{${var}} "${WORK}/tmp")
+endforeach()
+if(DEFINED STAGE)
+  file(COPY "${STAGE}" DESTINATION "${WORK}/${STAGE_IN}")
+endif()
+
+set(args "")
+foreach(i 1 2 3 4)
+  if(DEFINED ARG${i})
+    list(APPEND args "${ARG${i}}")
+  endif()
+endforeach()
+execute_process(COMMAND "${CMAKE_COMMAND}" -P "${TOOL}" ${args}
+  WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REPLACE "\r\n" "\n" out "${out}")
+message("${out}--- compare.cmake ended with status ${rc}")
+
+string(ASCII 194 183 blank_mark)
+set(problems "")
+
+if(STATUS STREQUAL "0" AND NOT rc STREQUAL "0")
+  string(APPEND problems "exit status ${rc}, expected 0\n")
+elseif(STATUS STREQUAL "failure" AND NOT rc MATCHES "^[1-9][0-9]*$")
+  string(APPEND problems "exit status ${rc}, expected a non-zero status\n")
+endif()
+
+if(DEFINED SAYS AND NOT out STREQUAL "${SAYS}\n")
+  string(APPEND problems "expected the one line: ${SAYS}\n")
+endif()
+
+if(DEFINED LINE)
+  set(first none)
+  if(out MATCHES "(^|\n)line ([0-9]+)\n")
+    set(first ${CMAKE_MATCH_2})
+  endif()
+  if(NOT first STREQUAL LINE)
+    string(APPEND problems "the first line shown is '${first}', expected '${LINE}'\n")
+  endif()
+endif()
+
+foreach(var HINT SHOWS ALSO)
+  if(DEFINED ${var})
+    string(REPLACE "~" "${blank_mark}" wanted "${${var}}")
+    string(FIND "${out}" "${wanted}" at)
+    if(at EQUAL -1)
+      string(APPEND problems "the report does not hold: ${wanted}\n")
+    endif()
+  endif()
+endforeach()
+
+if(DEFINED REJECTS)
+  string(FIND "${out}" "${REJECTS}" at)
+  if(NOT at EQUAL -1)
+    string(APPEND problems "the report should not hold: ${REJECTS}\n")
+  endif()
+endif()
+
+if(USAGE)
+  set(programs "langtour, dotleader, oddsum, tempchart, gridmax, doubler")
+  set(usage "Usage: cmake -P tools/compare.cmake NAME EXECUTABLE \\[BUILD_DIR\\]")
+  if(NOT out MATCHES "(^|\n)${usage}[^\n]* ${programs}")
+    string(APPEND problems "no usage line that names the six programs\n")
+  endif()
+endif()
+
+file(GLOB left "${WORK}/tmp/*")
+if(NOT left STREQUAL "")
+  string(APPEND problems "left behind in the temporary folder: ${left}\n")
+endif()
+
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "compare.cmake did not do what it should:\n${problems}")
+endif()
