@@ -1,46 +1,97 @@
 // A stand-in for a reader's program, for the cases of tools/compare.cmake: it prints a
 // text of the book with one slip in it, and may end with another exit status and with
-// text on standard error. The header fake_case.h, written for each case, says which:
+// text on standard error. run_case.cmake says which, in the environment:
 //
 //   FAKE_BASE     the file that holds the book's text
-//   FAKE_FIND     the bytes to change, at their first place in the text ("" for none)
-//   FAKE_REPLACE  the bytes that take their place (they may hold a NUL)
-//   FAKE_STATUS   the exit status
+//   FAKE_FIND     the bytes to change, at their first place in the text (empty for none)
+//   FAKE_REPLACE  the bytes that take their place
+//   FAKE_STATUS   the exit status (0 when not set)
 //   FAKE_STDERR   the text for standard error
 //
+// FIND, REPLACE and STDERR are written with the escapes \n, \r, \t, \\, \0 and \xHH (two
+// hex digits), so that they can hold bytes an environment variable cannot, a NUL too.
 // The text goes out through a text stream, as the book's programs write theirs, so that on
 // Windows its line ends become CR LF as theirs do.
 
+// getenv is standard C++: keep MSVC from warning of it and proposing its own.
+#ifdef _MSC_VER
+#define _CRT_SECURE_NO_WARNINGS
+#endif
+
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 
-#include "fake_case.h"
+// The variable's value, or "" when it is not set.
+static std::string setting(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != 0 ? value : "";
+}
+
+static int hex_digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes that the escapes in text stand for.
+static std::string unescape(const std::string &text)
+{
+    std::string bytes;
+    for (std::string::size_type i = 0; i < text.size(); i++) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            bytes += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        if (c == 'n')
+            bytes += '\n';
+        else if (c == 'r')
+            bytes += '\r';
+        else if (c == 't')
+            bytes += '\t';
+        else if (c == '0')
+            bytes += '\0';
+        else if (c == 'x' && i + 2 < text.size() && hex_digit(text[i + 1]) >= 0 &&
+                 hex_digit(text[i + 2]) >= 0) {
+            bytes += static_cast<char>(hex_digit(text[i + 1]) * 16 + hex_digit(text[i + 2]));
+            i += 2;
+        } else
+            bytes += c;
+    }
+    return bytes;
+}
 
 int main()
 {
-    std::ifstream in(FAKE_BASE);
+    const std::string base = setting("FAKE_BASE");
+    std::ifstream in(base.c_str(), std::ios::binary);
     if (!in) {
-        std::cerr << "fake: cannot read " << FAKE_BASE << "\n";
+        std::cerr << "fake: cannot read '" << base << "'\n";
         return 99;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-    // sizeof counts a NUL inside the literal too, where strlen would stop.
-    const std::string find(FAKE_FIND, sizeof(FAKE_FIND) - 1);
-    const std::string replace(FAKE_REPLACE, sizeof(FAKE_REPLACE) - 1);
+    const std::string find = unescape(setting("FAKE_FIND"));
     if (!find.empty()) {
         const std::string::size_type at = text.find(find);
         if (at == std::string::npos) {
-            std::cerr << "fake: the text holds no \"" << FAKE_FIND << "\"\n";
+            std::cerr << "fake: the text holds no \"" << setting("FAKE_FIND") << "\"\n";
             return 99;
         }
-        text.replace(at, find.size(), replace);
+        text.replace(at, find.size(), unescape(setting("FAKE_REPLACE")));
     }
 
     std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     std::cout.flush();
-    std::cerr << FAKE_STDERR;
-    return FAKE_STATUS;
+    std::cerr << unescape(setting("FAKE_STDERR"));
+    return std::atoi(setting("FAKE_STATUS").c_str());
 }

@@ -3,13 +3,15 @@
 #   cmake -DTOOL=compare.cmake -DWORK=dir [-DARG1=arg ... -DARG4=arg] -DSTATUS=0|failure
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREJECTS=text]
-#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DSKIP=why] -P run_case.cmake
+#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DFAKE_<var>=value...] [-DSKIP=why]
+#         -P run_case.cmake
 #
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
 #
 # The first form runs the tool in WORK, made anew with an empty folder WORK/empty in it,
 # with the arguments ARG1 to ARG4 that are given; STAGE, when given, is copied into
-# WORK/STAGE_IN first. It then checks:
+# WORK/STAGE_IN first, and each FAKE_<var> goes into the environment, where the stand-in
+# for a reader's program (fake.cpp) finds the slip to make. It then checks:
 #   STATUS    0: the tool exits with status 0; failure: with any other status
 #   SAYS      all the tool prints is this one line
 #   LINE      the first line the report shows is "line n"; none: it shows no line
@@ -50,6 +52,12 @@ endforeach()
 if(DEFINED STAGE)
   file(COPY "${STAGE}" DESTINATION "${WORK}/${STAGE_IN}")
 endif()
+
+foreach(var BASE FIND REPLACE STATUS STDERR)
+  if(DEFINED FAKE_${var})
+    set(ENV{FAKE_${var}} "${FAKE_${var}}")
+  endif()
+endforeach()
 
 set(args "")
 foreach(i 1 2 3 4)
