@@ -37,4 +37,7 @@ if(WINE)
   if(SETARCH)
     list(PREPEND CMAKE_CROSSCOMPILING_EMULATOR ${SETARCH} ${CMAKE_HOST_SYSTEM_PROCESSOR} -R)
   endif()
+else()
+  message(WARNING "mingw-w64-x86_64.cmake: Wine is not installed (package wine), so the "
+    "programs build but neither the tests nor the run target can start them here")
 endif()

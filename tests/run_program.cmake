@@ -59,8 +59,8 @@ function(bytes var file)
   file(READ "${file}" hex HEX)
   string(REGEX REPLACE "(..)" "\\1;" hex "${hex}")
   if(EOL STREQUAL "CRLF")
-    string(REPLACE ";0d;0a;" ";0a;" hex ";${hex}")
-    string(REGEX REPLACE "^;" "" hex "${hex}")
+    # Every byte is two digits and a ";", so a match cannot straddle two bytes.
+    string(REPLACE "0d;0a;" "0a;" hex "${hex}")
   endif()
   set(${var} "${hex}" PARENT_SCOPE)
 endfunction()
@@ -227,8 +227,11 @@ elseif(CHECK STREQUAL "closed_stdout")
   expect_write_failure(closed "with stdout closed")
 
 elseif(CHECK STREQUAL "writes")
-  if(NOT STRACE)
-    skip("strace, which counts the write calls, is not installed")
+  if(STRACE)
+    execute_process(COMMAND "${STRACE}" -V OUTPUT_VARIABLE version ERROR_QUIET)
+  endif()
+  if(NOT STRACE OR NOT version MATCHES "^strace -- version")
+    skip("strace, the Linux tool that counts the write calls, is not installed")
   endif()
   # qemu-user makes one write call of its own for each of the program's; another
   # emulator (Wine) makes calls of its own.
@@ -279,7 +282,8 @@ elseif(CHECK STREQUAL "concurrent")
   if(NOT SH)
     skip("no POSIX shell (sh) to start 200 runs at once")
   endif()
-  run(many COMMAND "${SH}" -c [[
+  # Under an emulator 200 starts take a while: allow them five minutes.
+  run(many TIMEOUT 300 COMMAND "${SH}" -c [[
 dir=$1
 shift
 i=0

@@ -22,8 +22,9 @@ public:
     void UnMetodo();
 };
 
-// Globals have static storage. Set by constants, as these are, their values are
-// in place before main starts; for a global set by code, that is not guaranteed.
+// Globals have static storage. Zero when not initialised, or set by a constant,
+// as these are, they hold their values before main starts; for a global set by
+// code, that is not guaranteed.
 short int dia, mes, anyo = 2010;
 
 void Test()
