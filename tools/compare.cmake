@@ -14,7 +14,13 @@
 # one gridmax_reference prints on this platform; the tool looks for that program in
 # BUILD_DIR/tests and in BUILD_DIR/tests/<config> (Debug, Release, RelWithDebInfo,
 # MinSizeRel). When it is not built there, the tool checks gridmax's layout alone (five
-# rows of ten fields "   d.d0", then "Valor m\xE1ximo: d.d0") and says so.
+# rows of ten fields "   d.d0", then "Valor m\xE1ximo: d.d0"), says so and says how to
+# build it. A layout in which none of the 50 values is a half (x.50) counts as a
+# difference: such values come from a division of two integers.
+#
+# A program may run for 10 seconds, and of its text the first 1 MiB is compared. When it
+# prints more, or is stopped, the tool says so instead of counting the lines of the part
+# it read.
 #
 # When the texts are the same, it says so in one line and exits with status 0. Otherwise
 # it shows the first lines that differ, the book's above yours, with a blank shown as a
@@ -33,10 +39,13 @@
 
 cmake_minimum_required(VERSION 3.16)
 
+# The settings. The functions below read these as they are; the one other variable of
+# the main part that some of them read is work, the folder of the run (see run_program).
 set(programs langtour dotleader oddsum tempchart gridmax doubler)
 set(usage "Usage: cmake -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR], where NAME is \
 one of langtour, dotleader, oddsum, tempchart, gridmax, doubler.")
-set(expected_dir "${CMAKE_CURRENT_LIST_DIR}/../tests/expected")
+get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(expected_dir "${source_dir}/tests/expected")
 set(timeout 10)      # seconds a program may run
 set(shown_lines 3)   # differing lines shown at most
 set(shown_bytes 200) # bytes of a line shown at most
@@ -109,7 +118,8 @@ endfunction()
 # ---------------------------------------------------------------------------------------
 # Texts as hex: two hex digits a byte, so that a NUL byte survives
 
-# make_work_dir(out): a new, empty folder for the files of one run.
+# make_work_dir(out): a new folder for the files of one run, holding only the empty file
+# "empty" that the programs get as their standard input.
 function(make_work_dir out)
   set(base "")
   foreach(var TMPDIR TEMP TMP)
@@ -124,7 +134,7 @@ function(make_work_dir out)
   endif()
   string(RANDOM LENGTH 12 ALPHABET 0123456789abcdefghijklmnopqrstuvwxyz tag)
   set(dir "${base}/compare-${tag}")
-  file(MAKE_DIRECTORY "${dir}")
+  file(WRITE "${dir}/empty" "")
   set(${out} "${dir}" PARENT_SCOPE)
 endfunction()
 
@@ -142,9 +152,9 @@ endfunction()
 
 # run_program(exe prefix): runs exe with no arguments and an empty stdin, and sets in the
 # caller <prefix>_hex (stdout as hex, ${read_limit} bytes at most), <prefix>_bytes (its
-# size), <prefix>_err (stderr as text) and <prefix>_rc.
+# size), <prefix>_err (stderr as text) and <prefix>_rc. Its files go in the folder
+# ${work}, set by the main part.
 function(run_program exe prefix)
-  file(WRITE "${work}/empty" "")
   execute_process(COMMAND "${exe}"
     INPUT_FILE "${work}/empty"
     OUTPUT_FILE "${work}/${prefix}.out"
@@ -161,7 +171,7 @@ function(run_program exe prefix)
   set(${prefix}_bytes "${size}" PARENT_SCOPE)
 endfunction()
 
-# text_to_hex(text out): the hex of a text that holds no NUL byte.
+# text_to_hex(text out): the hex of a text that holds no NUL byte (written in ${work}).
 function(text_to_hex text out)
   file(WRITE "${work}/text" "${text}")
   file(READ "${work}/text" hex HEX)
@@ -393,10 +403,15 @@ function(removed_line long short out)
   endif()
 endfunction()
 
-# text_hints(out aligned_out): hints about the text as a whole: missing or extra lines
-# and bytes. aligned_out is FALSE when the lines after a missing or extra one no longer
-# pair up, so that hints about single lines would mislead.
-function(text_hints out aligned_out)
+# text_hints(book_lines your_lines book_hex your_hex read out aligned_out): hints about
+# the text as a whole: missing or extra lines and bytes. read says how much of your text
+# the tool has: "whole"; "stopped" when your program was stopped before its end; "cut"
+# when it printed more than ${read_limit} bytes. Counts of lines and bytes would then be
+# those of a part, so they are not given: a cut text gets one hint about its size, and a
+# stopped one none here (ending_hints says it was stopped). aligned_out is FALSE when the
+# lines after a missing or extra one no longer pair up, or the text is cut, so that hints
+# about single lines would mislead.
+function(text_hints book_lines your_lines book_hex your_hex read out aligned_out)
   set(hints "")
   set(aligned TRUE)
   list(LENGTH book_lines book_count)
@@ -408,6 +423,12 @@ function(text_hints out aligned_out)
   removed_line("${your_lines}" "${book_lines}" extra)
   if(your_hex STREQUAL "")
     add_hint(hints "Your program printed nothing at all.")
+  elseif(read STREQUAL "cut")
+    add_hint(hints "Your program printed more than ${read_limit} bytes (the book's text has \
+${book_count} lines): check where your loop stops.")
+    set(aligned FALSE)
+  elseif(read STREQUAL "stopped")
+    # No count: the text is what the program had printed when it was stopped.
   elseif(book_in_yours EQUAL 0)
     # All of the book's text, then more.
     string(SUBSTRING "${your_hex}" ${book_digits} -1 rest)
@@ -502,7 +523,8 @@ check the fill character (setfill)." PARENT_SCOPE)
 endfunction()
 
 # number_hint(number book yours out): a hint when a number on the two lines is written
-# with another notation or another number of decimals.
+# with another notation or another number of decimals. A minus before a number is its
+# sign, unless it ends a run of them (setfill('-') writes "-----5198.00").
 function(number_hint number book yours out)
   set(${out} "" PARENT_SCOPE)
   hex_to_text("${book}" book_text)
@@ -514,7 +536,9 @@ function(number_hint number book yours out)
 book writes fixed decimals: set fixed notation (fixed) before the numbers." PARENT_SCOPE)
     return()
   endif()
-  set(pattern "[0-9]+(\\.[0-9]*)?")
+  string(REGEX REPLACE "--+" " " book_text "${book_text}")
+  string(REGEX REPLACE "--+" " " your_text "${your_text}")
+  set(pattern "-?[0-9]+(\\.[0-9]*)?")
   string(REGEX MATCHALL "${pattern}" book_numbers "${book_text}")
   string(REGEX MATCHALL "${pattern}" your_numbers "${your_text}")
   list(LENGTH book_numbers count)
@@ -612,22 +636,23 @@ have (${count} in all): a trailing blank is part of the text too.")
   set(${out} "${hints}" PARENT_SCOPE)
 endfunction()
 
-# ending_hints(out): hints about the exit status and standard error.
-function(ending_hints out)
+# ending_hints(rc err out): hints about the exit status (or the failure) rc and the text
+# err on standard error of your program.
+function(ending_hints rc err out)
   set(hints "")
-  if(your_rc MATCHES "^[0-9]+$")
-    if(NOT your_rc EQUAL 0)
-      add_hint(hints "Your program ended with exit status ${your_rc}. A program that \
+  if(rc MATCHES "^[0-9]+$")
+    if(NOT rc EQUAL 0)
+      add_hint(hints "Your program ended with exit status ${rc}. A program that \
 worked ends with 0: return 0 at the end of main.")
     endif()
-  elseif(your_rc MATCHES "timeout")
+  elseif(rc MATCHES "timeout")
     add_hint(hints "Your program did not end within ${timeout} seconds, and was stopped: \
 does it wait for input, or repeat a loop forever?")
   else()
-    add_hint(hints "Your program did not end normally: ${your_rc}.")
+    add_hint(hints "Your program did not end normally: ${rc}.")
   endif()
-  if(NOT your_err STREQUAL "")
-    string(REGEX REPLACE "\n$" "" err "${your_err}")
+  if(NOT err STREQUAL "")
+    string(REGEX REPLACE "\n$" "" err "${err}")
     string(REPLACE "\n" "\n  stderr: " err "${err}")
     add_hint(hints "Your program wrote to standard error, where the book's writes \
 nothing:\n  stderr: ${err}")
@@ -638,8 +663,8 @@ endfunction()
 # ---------------------------------------------------------------------------------------
 # The text of the book
 
-# find_reference(out): gridmax_reference in the build folder, or "" when none is built.
-function(find_reference out)
+# find_reference(build_dir out): gridmax_reference in build_dir, or "" when none is built.
+function(find_reference build_dir out)
   foreach(config "" /Debug /Release /RelWithDebInfo /MinSizeRel)
     foreach(file gridmax_reference gridmax_reference.exe)
       set(path "${build_dir}/tests${config}/${file}")
@@ -652,15 +677,36 @@ function(find_reference out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
-# layout_text(out): gridmax's text laid out as the book lays it out, with the values
-# read from your lines; where a row does not hold ten values from 0 to 9, it shows
-# "d.d0" for them.
-function(layout_text out)
+# how_to_build_reference(build_dir out): the words that tell how to build gridmax_reference
+# in build_dir: a build of this project there, or a new one when there is none.
+function(how_to_build_reference build_dir out)
+  set(dir "${build_dir}")
+  set(source "${source_dir}")
+  foreach(var dir source)
+    if(${var} MATCHES " ")
+      set(${var} "\"${${var}}\"")
+    endif()
+  endforeach()
+  set(build "`cmake --build ${dir} --target gridmax_reference`")
+  if(EXISTS "${build_dir}/CMakeCache.txt")
+    set(${out} "build it with ${build}" PARENT_SCOPE)
+  else()
+    set(${out} "make a build of this project there with `cmake -S ${source} -B ${dir}`, \
+then build it with ${build}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# layout_text(lines out value_hint_out): gridmax's text laid out as the book lays it out,
+# with the values read from your lines; where a row does not hold ten values from 0 to 9,
+# it shows "d.d0" for them. value_hint_out is a hint when all 50 values are read and none
+# is a half, which a correct gridmax draws in all but one run in 2^50.
+function(layout_text lines out value_hint_out)
   set(text "")
   set(largest -1) # in halves; -1 while some value is unknown
   set(known TRUE)
+  set(halves_seen FALSE)
   foreach(row RANGE 4)
-    line_at("${your_lines}" ${row} line)
+    line_at("${lines}" ${row} line)
     set(numbers "")
     if(NOT line STREQUAL "-")
       hex_to_text("${line}" line_text)
@@ -675,6 +721,7 @@ function(layout_text out)
         set(half 0)
         if(CMAKE_MATCH_3 STREQUAL "5")
           set(half 1)
+          set(halves_seen TRUE)
         endif()
         math(EXPR tenths "${half} * 5")
         string(APPEND text "   ${CMAKE_MATCH_1}.${tenths}0")
@@ -690,97 +737,128 @@ function(layout_text out)
     string(APPEND text "\n")
   endforeach()
   set(shown "d.d0")
+  set(hint "")
   if(known)
     math(EXPR units "${largest} / 2")
     math(EXPR half "${largest} % 2 * 5")
     set(shown "${units}.${half}0")
+    if(NOT halves_seen)
+      add_hint(hint "None of your 50 values ends in .50, where the book's are halves from \
+0.00 to 9.50: a division of two integers, such as rand() % 20 / 2, drops the half; divide \
+by 2.0.")
+    endif()
   endif()
   string(ASCII 225 a_acute) # the Latin-1 byte 0xE1
   string(APPEND text "Valor m${a_acute}ximo: ${shown}\n")
   set(${out} "${text}" PARENT_SCOPE)
+  set(${value_hint_out} "${hint}" PARENT_SCOPE)
 endfunction()
 
-# book_text(): sets book_hex to the text NAME must print, and note to a sentence on where
-# it comes from when that needs saying; layout is TRUE when only gridmax's layout is known.
-function(book_text)
-  set(note "")
-  set(layout FALSE)
+# book_text(name build_dir your_lines): sets in the caller book_hex to the text the
+# program name must print, and for gridmax with no reference program that runs: layout_why
+# to why only the layout is known ("" when the whole text is), layout_how to how to build
+# the reference program ("" when it is built), and value_hint to a hint about your values
+# (see layout_text).
+function(book_text name build_dir your_lines)
+  set(why "")
+  set(how "")
+  set(value_hint "")
   if(NOT name STREQUAL "gridmax")
     read_hex("${expected_dir}/${name}.txt" hex)
   else()
-    find_reference(reference)
-    if(NOT reference STREQUAL "")
+    find_reference("${build_dir}" reference)
+    if(reference STREQUAL "")
+      set(why "no gridmax_reference is built in ${build_dir}/tests")
+      how_to_build_reference("${build_dir}" how)
+    else()
       run_program("${reference}" reference)
       if(NOT reference_rc STREQUAL "0")
-        set(note "The reference program ${reference} did not run (${reference_rc}), so \
-only the layout is checked.")
-        set(reference "")
+        set(why "the reference program ${reference} did not run (${reference_rc})")
       endif()
-    else()
-      set(note "No gridmax_reference is built in ${build_dir}/tests, so only the layout is \
-checked: the book's lines below are its layout filled with your values (d.d0 where they \
-cannot be read).")
     endif()
-    if(reference STREQUAL "")
-      set(layout TRUE)
-      layout_text(text)
-      text_to_hex("${text}" hex)
-    else()
+    if(why STREQUAL "")
       set(hex "${reference_hex}")
+    else()
+      layout_text("${your_lines}" text value_hint)
+      text_to_hex("${text}" hex)
     endif()
   endif()
   set(book_hex "${hex}" PARENT_SCOPE)
-  set(note "${note}" PARENT_SCOPE)
-  set(layout ${layout} PARENT_SCOPE)
+  set(layout_why "${why}" PARENT_SCOPE)
+  set(layout_how "${how}" PARENT_SCOPE)
+  set(value_hint "${value_hint}" PARENT_SCOPE)
 endfunction()
 
 # ---------------------------------------------------------------------------------------
 # The comparison
 
-# compare(): runs your program, prints the report, and sets failure to the closing
-# sentence when the texts or the endings differ.
-function(compare)
+# capitalized(text out): text with its first letter a capital.
+function(capitalized text out)
+  string(SUBSTRING "${text}" 0 1 first)
+  string(SUBSTRING "${text}" 1 -1 rest)
+  string(TOUPPER "${first}" first)
+  set(${out} "${first}${rest}" PARENT_SCOPE)
+endfunction()
+
+# compare(name executable build_dir): runs your program, prints the report, and sets
+# failure in the caller to the closing sentence when the texts or the endings differ.
+function(compare name executable build_dir)
   run_program("${executable}" your)
   split_lines("${your_hex}" your_lines)
-  book_text()
+  book_text("${name}" "${build_dir}" "${your_lines}")
   split_lines("${book_hex}" book_lines)
   describe("${book_lines}" "${book_hex}" book_size)
   describe("${your_lines}" "${your_hex}" your_size)
+  set(read whole)
   if(your_bytes GREATER read_limit)
+    set(read cut)
     set(your_size "${your_bytes} bytes, of which the first ${read_limit} are compared")
+  elseif(your_rc MATCHES "timeout")
+    set(read stopped)
   endif()
-  ending_hints(endings)
+  ending_hints("${your_rc}" "${your_err}" endings)
   set(what "the same text as the book")
-  if(layout)
+  set(how "")
+  if(NOT layout_why STREQUAL "")
     set(what "the same layout as the book")
+    if(NOT layout_how STREQUAL "")
+      capitalized("${layout_how}" how)
+      set(how " ${how} to check the values too.")
+    endif()
   endif()
 
   if(your_hex STREQUAL book_hex)
-    if(endings STREQUAL "")
-      if(layout)
-        message("${name}: ${what} (${book_size}); the values were not compared, as no \
-gridmax_reference is built in ${build_dir}/tests.")
-      else()
+    if(endings STREQUAL "" AND value_hint STREQUAL "")
+      if(layout_why STREQUAL "")
         message("${name}: ${what} (${book_size})")
+      else()
+        message("${name}: ${what} (${book_size}); the values were not compared, as \
+${layout_why}.${how}")
       endif()
       set(failure "" PARENT_SCOPE)
       return()
     endif()
-    string(REGEX REPLACE "\n$" "" endings "${endings}")
-    message("${name}: ${what} (${book_size}), but your program did not end as the book's \
-does.\n${endings}")
-    set(failure "${name}: your program did not end as the book's does." PARENT_SCOPE)
+    set(but "your program did not end as the book's does")
+    if(NOT value_hint STREQUAL "")
+      set(but "none of your values is a half")
+    endif()
+    string(REGEX REPLACE "\n$" "" hints "${value_hint}${endings}")
+    message("${name}: ${what} (${book_size}), but ${but}.\n${hints}")
+    set(failure "${name}: ${but}." PARENT_SCOPE)
     return()
   endif()
 
   set(report "${name}: your text differs from the book's (the book's: ${book_size}; \
 yours: ${your_size}).\n")
-  if(NOT note STREQUAL "")
-    string(APPEND report "${note}\n")
+  if(NOT layout_why STREQUAL "")
+    capitalized("${layout_why}" why)
+    string(APPEND report "${why}, so only the layout is checked: the book's lines below \
+are its layout filled with your values (d.d0 where they cannot be read).${how}\n")
   endif()
   string(APPEND report "A blank is shown as ${blank_mark}, the end of a line as $.\n\n")
   differing_lines("${book_lines}" "${your_lines}" numbers)
-  text_hints(hints aligned)
+  text_hints("${book_lines}" "${your_lines}" "${book_hex}" "${your_hex}" ${read}
+    hints aligned)
   foreach(number IN LISTS numbers)
     math(EXPR index "${number} - 1")
     line_at("${book_lines}" ${index} book)
@@ -792,7 +870,7 @@ yours: ${your_size}).\n")
       string(APPEND hints "${more}")
     endif()
   endforeach()
-  string(REGEX REPLACE "\n+$" "" report "${report}${hints}${endings}")
+  string(REGEX REPLACE "\n+$" "" report "${report}${hints}${value_hint}${endings}")
   message("${report}")
   set(failure "${name}: your text differs from the book's (see above)." PARENT_SCOPE)
 endfunction()
@@ -807,7 +885,7 @@ if(NOT problem STREQUAL "")
   set(failure "compare.cmake: wrong arguments (see the usage above).")
 else()
   make_work_dir(work)
-  compare()
+  compare("${name}" "${executable}" "${build_dir}")
   file(REMOVE_RECURSE "${work}")
 endif()
 

@@ -7,6 +7,7 @@
 //   FAKE_REPLACE  the bytes that take their place
 //   FAKE_STATUS   the exit status (0 when not set)
 //   FAKE_STDERR   the text for standard error
+//   FAKE_REPEAT   how many times the text is printed (once when not set)
 //
 // FIND, REPLACE and STDERR are written with the escapes \n, \r, \t, \\, \0 and \xHH (two
 // hex digits), so that they can hold bytes an environment variable cannot, a NUL too.
@@ -90,7 +91,10 @@ int main()
         text.replace(at, find.size(), unescape(setting("FAKE_REPLACE")));
     }
 
-    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string repeat = setting("FAKE_REPEAT");
+    const long times = repeat.empty() ? 1 : std::atol(repeat.c_str());
+    for (long i = 0; i < times; i++)
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     std::cout.flush();
     std::cerr << unescape(setting("FAKE_STDERR"));
     return std::atoi(setting("FAKE_STATUS").c_str());

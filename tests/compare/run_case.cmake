@@ -2,7 +2,7 @@
 #
 #   cmake -DTOOL=compare.cmake -DWORK=dir [-DARG1=arg ... -DARG4=arg] -DSTATUS=0|failure
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
-#         [-DREJECTS=text]
+#         [-DREGEX=regex] [-DREJECTS=text]
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DFAKE_<var>=value...] [-DSKIP=why]
 #         -P run_case.cmake
 #
@@ -16,7 +16,8 @@
 #   SAYS      all the tool prints is this one line
 #   LINE      the first line the report shows is "line n"; none: it shows no line
 #   HINT, SHOWS, ALSO  texts the report holds ("~" in them stands for the middle dot the
-#             tool prints for a blank); REJECTS one it must not hold
+#             tool prints for a blank); REGEX a regular expression the report matches;
+#             REJECTS a text it must not hold
 #   USAGE     the report holds the usage line, naming the six programs
 # and that the tool leaves no file behind in the temporary folder. With SKIP the case is
 # skipped, for the reason given.
@@ -53,7 +54,7 @@ if(DEFINED STAGE)
   file(COPY "${STAGE}" DESTINATION "${WORK}/${STAGE_IN}")
 endif()
 
-foreach(var BASE FIND REPLACE STATUS STDERR)
+foreach(var BASE FIND REPLACE STATUS STDERR REPEAT)
   if(DEFINED FAKE_${var})
     set(ENV{FAKE_${var}} "${FAKE_${var}}")
   endif()
@@ -103,6 +104,10 @@ foreach(var HINT SHOWS ALSO)
     endif()
   endif()
 endforeach()
+
+if(DEFINED REGEX AND NOT out MATCHES "${REGEX}")
+  string(APPEND problems "the report does not match: ${REGEX}\n")
+endif()
 
 if(DEFINED REJECTS)
   string(FIND "${out}" "${REJECTS}" at)
