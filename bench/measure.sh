@@ -10,6 +10,20 @@ cd "$(dirname "$0")/.."
 # The ratios are computed and printed with a decimal point, whatever the caller's locale.
 export LC_ALL=C
 prefix=${1:-build-bench}
+# How long one measured run may take, and how much it may write to a file (blocks of
+# 1024 bytes): a program whose loop never ends is stopped instead of filling the disk.
+time_limit=30
+write_blocks=128
+exec 3>&2 # for what bounded says, whatever the caller does with stderr
+
+# bounded COMMAND...: runs COMMAND within those limits; a run stopped by one fails.
+bounded()
+{
+    (
+        ulimit -f "$write_blocks"
+        exec timeout "$time_limit" "$@"
+    ) || { echo "measure.sh: '$*' failed or was stopped (status $?: 124 when it ran past ${time_limit} s, 153 when it wrote past the limit)" >&3; return 1; }
+}
 
 for tool in valgrind strace; do
     if ! command -v "$tool" >/dev/null; then
@@ -42,7 +56,7 @@ build "$prefix-static" static
 # instructions EXE: the instructions EXE executes, as callgrind counts them.
 instructions()
 {
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+    bounded valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
         sed -n 's/.*Collected : *//p'
 }
 
@@ -51,7 +65,7 @@ writes()
 {
     local log
     log=$(mktemp)
-    strace -qq -e trace=write -o "$log" "$1" >/dev/null
+    bounded strace -qq -e trace=write -o "$log" "$1" >/dev/null
     grep -c '^write(1, ' "$log" || true
     rm -f "$log"
 }

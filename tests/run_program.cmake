@@ -2,7 +2,7 @@
 #
 #   cmake -DNAME=n -DPROGRAM=exe -DWORK=dir -DCHECK=c [-DEXPECTED=file | -DREFERENCE=exe]
 #         [-DWRITES=n] [-DEMULATOR=cmd] [-DEOL=CRLF] [-DSH=sh] [-DSTRACE=strace]
-#         -P run_program.cmake
+#         [-DTIME_LIMIT=s] -P run_program.cmake
 #
 # CHECK is one of
 #   output         stdout is exactly the expected text, the exit status 0, stderr empty;
@@ -26,9 +26,16 @@
 # run directly. With EOL=CRLF the platform ends lines with CR LF, and the comparison takes
 # that for a newline.
 #
+# Every run of a program is bounded: it is stopped after TIME_LIMIT seconds (20 unless
+# given), and where a POSIX shell can set the limit, once it has written 64 KiB to a file.
+# A program whose loop never ends fails within seconds, with words that say so, and fills
+# no disk.
+#
 # A check that this host cannot make (no /dev/full, no POSIX shell, no mkfifo, no strace
-# or no right to trace, no such locale) prints "SKIPPED: <why>" and ends, and the test
-# is counted as skipped.
+# or no right to trace, no such locale) prints one line "SKIPPED: <why>" and ends, and the
+# test is counted as skipped. That line is the only one the runner starts at its first
+# column with that word: whatever it shows of a program's text is indented (see quoted),
+# so nothing a program prints can make its own case skip.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -40,23 +47,87 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+# The bounds of one run. The shell's limit counts blocks of 512 bytes, or of 1024 in bash
+# outside its POSIX mode: 128 blocks let a run write 64 KiB, or 128 KiB, to a file, which
+# keeps even 200 runs at once of a runaway program under 32 MiB. The book's texts are
+# under 1 KiB.
+if(NOT TIME_LIMIT)
+  set(TIME_LIMIT 20)
+endif()
+set(write_blocks 128)
+set(read_limit 131072)   # bytes of an output the runner reads at most
+
 set(program ${EMULATOR} "${PROGRAM}")
+set(wine FALSE)
+if(EMULATOR MATCHES "(^|[/;])wine(64)?(;|$)")
+  set(wine TRUE)
+endif()
 set(stdin_args "")
 if(EXISTS /dev/null)
   set(stdin_args INPUT_FILE /dev/null)
 endif()
+# The limit on what a run writes is set by the shell that then starts the program. Not
+# under Wine: a program there may start Wine's server, which saves the registry of its
+# prefix, over 1 MiB, under the same limit; there the time limit alone holds, as on Windows.
+set(bounded "")
+if(SH AND NOT wine)
+  set(bounded "${SH}" -c "ulimit -f ${write_blocks} && exec \"$@\"" sh)
+endif()
 
-# skip(why): ends the check as one this host cannot make.
+# skip(why): ends the check as one this host cannot make, with the reason on one line.
 macro(skip why)
-  message("SKIPPED: ${why}")
+  string(REGEX REPLACE "[\r\n]+" " " one_line "${why}")
+  message("SKIPPED: ${one_line}")
   return()
 endmacro()
 
-# bytes(var file): the bytes of file as a list of two-digit hex codes, each followed by
-# ";", with the platform's CR LF taken as a newline. Unlike a CMake string, this keeps
-# every byte, a NUL and what follows it too.
+# quoted(var text): text with every line shown after "  | ", so that no line of it starts
+# at the first column of the runner's output, and with its last line end marked.
+function(quoted var text)
+  string(REGEX REPLACE "\n$" "" body "${text}")
+  string(REPLACE "\n" "\n  | " body "${body}")
+  set(${var} "  | ${body}\n" PARENT_SCOPE)
+endfunction()
+
+# fail(summary [label var]...): ends the check as failed: the text in each variable var
+# shown quoted under its label, then the summary.
+function(fail summary)
+  set(shown "")
+  set(rest ${ARGN})
+  while(rest)
+    list(POP_FRONT rest label var)
+    if(NOT "${${var}}" STREQUAL "")
+      quoted(text "${${var}}")
+      string(APPEND shown "${label}\n${text}")
+    endif()
+  endwhile()
+  if(NOT shown STREQUAL "")
+    message("${shown}")
+  endif()
+  message(FATAL_ERROR "${summary}")
+endfunction()
+
+# ending(rc expected out): how a run that ended with rc, not the expected status, ended,
+# in words: another status, a signal, or the limit that stopped it.
+function(ending rc expected out)
+  if(rc MATCHES "timeout")
+    set(how "it did not end within ${TIME_LIMIT} s and was stopped: does a loop never end?")
+  elseif(rc STREQUAL "SIGXFSZ" OR (bounded AND rc STREQUAL "153"))
+    set(how "it was stopped when it had written ${write_blocks} blocks (64 KiB or more) to \
+a file: does a loop never end?")
+  elseif(rc MATCHES "^[0-9]+$")
+    set(how "exit status ${rc}, expected ${expected}")
+  else()
+    set(how "it ended with '${rc}', expected exit status ${expected}")
+  endif()
+  set(${out} "${how}" PARENT_SCOPE)
+endfunction()
+
+# bytes(var file): the bytes of file (read_limit at most) as a list of two-digit hex
+# codes, each followed by ";", with the platform's CR LF taken as a newline. Unlike a CMake
+# string, this keeps every byte, a NUL and what follows it too.
 function(bytes var file)
-  file(READ "${file}" hex HEX)
+  file(READ "${file}" hex HEX LIMIT ${read_limit})
   string(REGEX REPLACE "(..)" "\\1;" hex "${hex}")
   if(EOL STREQUAL "CRLF")
     # Every byte is two digits and a ";", so a match cannot straddle two bytes.
@@ -72,50 +143,70 @@ macro(normalise var)
   endif()
 endmacro()
 
-# run(prefix [OUTPUT file] [TIMEOUT s] COMMAND cmd...): runs cmd with its stdout in
+# read_text(var file): the text of file (read_limit bytes at most) as the report shows it.
+function(read_text var file)
+  file(READ "${file}" text LIMIT ${read_limit})
+  normalise(text)
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# run(prefix [OUTPUT file] COMMAND cmd...): runs cmd, bounded, with its stdout in
 # ${WORK}/<prefix>.out (or OUTPUT) and its stderr in ${WORK}/<prefix>.err, and sets
-# <prefix>_rc, <prefix>_err (the text on stderr) and, unless OUTPUT is given,
-# <prefix>_out (the file that holds stdout) in the caller.
+# <prefix>_rc, <prefix>_err (the text on stderr), <prefix>_wine (Wine's own errors, taken
+# out of it) and, unless OUTPUT is given, <prefix>_out (the file that holds stdout) in the
+# caller.
 function(run prefix)
-  cmake_parse_arguments(arg "" "OUTPUT;TIMEOUT" "COMMAND" ${ARGN})
+  cmake_parse_arguments(arg "" "OUTPUT" "COMMAND" ${ARGN})
   set(out "${WORK}/${prefix}.out")
   if(arg_OUTPUT)
     set(out "${arg_OUTPUT}")
   endif()
-  if(NOT arg_TIMEOUT)
-    set(arg_TIMEOUT 60)
-  endif()
-  execute_process(COMMAND ${arg_COMMAND} ${stdin_args}
+  execute_process(COMMAND ${bounded} ${arg_COMMAND} ${stdin_args}
     OUTPUT_FILE "${out}" ERROR_FILE "${WORK}/${prefix}.err" RESULT_VARIABLE rc
-    TIMEOUT ${arg_TIMEOUT})
-  read_stderr(err "${WORK}/${prefix}.err")
+    TIMEOUT ${TIME_LIMIT})
+  read_stderr(err wine_errors "${WORK}/${prefix}.err")
   set(${prefix}_rc "${rc}" PARENT_SCOPE)
   set(${prefix}_err "${err}" PARENT_SCOPE)
+  set(${prefix}_wine "${wine_errors}" PARENT_SCOPE)
   if(NOT arg_OUTPUT)
     set(${prefix}_out "${out}" PARENT_SCOPE)
   endif()
 endfunction()
 
-# read_stderr(var file): the text that a program wrote to stderr, kept in file. Any byte
-# at all makes it non-empty, even one that does not read as text.
-function(read_stderr var file)
-  file(READ "${file}" text)
+# read_stderr(var wine_var file): the text that a program wrote to stderr, kept in file.
+# Any byte at all makes it non-empty, even one that does not read as text. Under Wine, the
+# lines of Wine's own errors (WINEDEBUG=err+module: "0154:err:module:import_dll Library
+# ... not found" when a DLL is missing) go to wine_var instead.
+function(read_stderr var wine_var file)
+  read_text(text "${file}")
   file(SIZE "${file}" size)
   if(size GREATER 0 AND text STREQUAL "")
     set(text "(${size} bytes that are not text)")
   endif()
-  normalise(text)
+  set(wine_errors "")
+  if(wine)
+    string(REGEX MATCHALL "(^|\n)[0-9a-f]+:err:[^\n]*" wine_errors "${text}")
+    string(REGEX REPLACE "(^|\n)[0-9a-f]+:err:[^\n]*" "" text "${text}")
+    string(REGEX REPLACE "^\n" "" text "${text}")
+    string(REPLACE ";" "" wine_errors "${wine_errors}")
+    string(REGEX REPLACE "^\n" "" wine_errors "${wine_errors}")
+  endif()
   set(${var} "${text}" PARENT_SCOPE)
+  set(${wine_var} "${wine_errors}" PARENT_SCOPE)
 endfunction()
 
 # expect_success(prefix what): exit status 0 and an empty stderr.
 function(expect_success prefix what)
+  set(wine_errors "${${prefix}_wine}")
+  set(err "${${prefix}_err}")
   if(NOT "${${prefix}_rc}" STREQUAL "0")
-    message(FATAL_ERROR "${NAME} ${what}: exit status '${${prefix}_rc}', expected 0\n"
-      "stderr:\n${${prefix}_err}")
+    ending("${${prefix}_rc}" 0 how)
+    fail("${NAME} ${what}: ${how}" "stderr:" err
+      "Wine's errors:" wine_errors)
   endif()
-  if(NOT "${${prefix}_err}" STREQUAL "")
-    message(FATAL_ERROR "${NAME} ${what}: wrote to stderr:\n${${prefix}_err}")
+  if(NOT err STREQUAL "")
+    fail("${NAME} ${what}: wrote to stderr (shown above)" "stderr:" err
+      "Wine's errors:" wine_errors)
   endif()
 endfunction()
 
@@ -139,25 +230,27 @@ function(expect_text prefix what)
       endif()
       math(EXPR at "${at} + 1")
     endwhile()
-    file(READ "${expected_file}" want_text)
-    file(READ "${${prefix}_out}" got_text)
-    normalise(want_text)
-    normalise(got_text)
-    message(FATAL_ERROR "${NAME} ${what}: stdout differs from the expected text at byte ${at}\n"
-      "--- expected (${want_size} bytes):\n${want_text}"
-      "--- actual (${got_size} bytes, shown up to any NUL):\n${got_text}---")
+    read_text(want_text "${expected_file}")
+    read_text(got_text "${${prefix}_out}")
+    fail("${NAME} ${what}: stdout differs from the expected text at byte ${at}"
+      "--- expected (${want_size} bytes):" want_text
+      "--- actual (${got_size} bytes, shown up to any NUL):" got_text)
   endif()
 endfunction()
 
 # expect_write_failure(prefix what): exit status 1 and one line on stderr that names the
 # program and the failed write.
 function(expect_write_failure prefix what)
+  set(err "${${prefix}_err}")
+  set(wine_errors "${${prefix}_wine}")
   if(NOT "${${prefix}_rc}" STREQUAL "1")
-    message(FATAL_ERROR "${NAME} ${what}: exit status '${${prefix}_rc}', expected 1")
+    ending("${${prefix}_rc}" 1 how)
+    fail("${NAME} ${what}: ${how}" "stderr:" err
+      "Wine's errors:" wine_errors)
   endif()
-  if(NOT "${${prefix}_err}" MATCHES "^${NAME}: writing standard output failed[^\n]*\n$")
-    message(FATAL_ERROR "${NAME} ${what}: expected one line on stderr saying "
-      "'${NAME}: writing standard output failed', got:\n${${prefix}_err}")
+  if(NOT err MATCHES "^${NAME}: writing standard output failed[^\n]*\n$")
+    fail("${NAME} ${what}: expected one line on stderr saying \
+'${NAME}: writing standard output failed'" "stderr:" err)
   endif()
 endfunction()
 
@@ -185,16 +278,15 @@ elseif(CHECK STREQUAL "layout")
   bytes(hex "${plain_out}")
   string(LENGTH "${hex}" size)
   math(EXPR size "${size} / 3")
-  file(READ "${plain_out}" text)
-  normalise(text)
+  read_text(text "${plain_out}")
   if(NOT size EQUAL 374)
-    message(FATAL_ERROR "${NAME}: ${size} bytes, expected 374:\n${text}")
+    fail("${NAME}: ${size} bytes, expected 374" "the text:" text)
   endif()
   # Five rows of ten fields "   d.00" or "   d.50", no trailing blank, then the result line.
   set(field "   [0-9]\\.[05]0")
   set(row "${field}${field}${field}${field}${field}${field}${field}${field}${field}${field}\n")
   if(NOT text MATCHES "^${row}${row}${row}${row}${row}Valor m.ximo: ([0-9]\\.[05]0)\n$")
-    message(FATAL_ERROR "${NAME}: the text does not have the layout of the table:\n${text}")
+    fail("${NAME}: the text does not have the layout of the table" "the text:" text)
   endif()
   set(shown "${CMAKE_MATCH_1}")
   # The result line starts at byte 355, and its byte after "Valor m" is the Latin-1 a
@@ -238,6 +330,15 @@ elseif(CHECK STREQUAL "writes")
   if(EMULATOR AND NOT EMULATOR MATCHES "(^|/)qemu-[^/;]*(;|$)")
     skip("strace would count the write calls of the emulator (${EMULATOR})")
   endif()
+  # Whether strace may trace here (a container may deny ptrace) is asked of a command
+  # that always works, so that nothing the program prints can make its case skip.
+  execute_process(COMMAND ${bounded} "${STRACE}" -f -qq -e trace=write -o "${WORK}/probe.log"
+                          "${CMAKE_COMMAND}" -E true
+    RESULT_VARIABLE probe_rc ERROR_VARIABLE probe_err OUTPUT_QUIET TIMEOUT ${TIME_LIMIT})
+  if(NOT probe_rc STREQUAL "0")
+    string(REGEX REPLACE "\n.*" "" probe_err "${probe_err}")
+    skip("strace cannot trace here: ${probe_err}")
+  endif()
   # LeakSanitizer cannot run under ptrace; the other cases still look for leaks.
   if(DEFINED ENV{ASAN_OPTIONS})
     set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
@@ -245,15 +346,12 @@ elseif(CHECK STREQUAL "writes")
     set(ENV{ASAN_OPTIONS} "detect_leaks=0")
   endif()
   run(traced COMMAND "${STRACE}" -f -qq -e trace=write -o "${WORK}/strace.log" ${program})
-  if(NOT traced_rc STREQUAL "0" AND traced_err MATCHES "^strace: [^\n]*(ptrace|PTRACE)[^\n]*: Operation not permitted")
-    skip("strace may not trace here: ${traced_err}")
-  endif()
   expect_text(traced "run under strace")
   file(STRINGS "${WORK}/strace.log" writes REGEX "^([0-9]+ +)?write\\(1, ")
   list(LENGTH writes count)
   if(NOT count EQUAL WRITES)
-    file(READ "${WORK}/strace.log" log)
-    message(FATAL_ERROR "${NAME}: ${count} writes to stdout, expected ${WRITES}:\n${log}")
+    read_text(log "${WORK}/strace.log")
+    fail("${NAME}: ${count} writes to stdout, expected ${WRITES}" "strace's log:" log)
   endif()
 
 elseif(CHECK STREQUAL "stdin_open")
@@ -262,9 +360,9 @@ elseif(CHECK STREQUAL "stdin_open")
     skip("no POSIX shell (sh) and mkfifo to give the program a stdin that never delivers")
   endif()
   # The shell holds the FIFO open for writing and never writes to it: a read would wait
-  # until the timeout.
+  # until the time limit.
   # (No semicolons in the scripts: a CMake list would split them.)
-  run(waiting TIMEOUT 30 COMMAND "${SH}" -c [[
+  run(waiting COMMAND "${SH}" -c [[
 fifo=$1
 shift
 mkfifo "$fifo" && exec 3<>"$fifo" && exec "$@" <"$fifo"]] sh "${WORK}/stdin" ${program})
@@ -282,8 +380,7 @@ elseif(CHECK STREQUAL "concurrent")
   if(NOT SH)
     skip("no POSIX shell (sh) to start 200 runs at once")
   endif()
-  # Under an emulator 200 starts take a while: allow them five minutes.
-  run(many TIMEOUT 300 COMMAND "${SH}" -c [[
+  run(many COMMAND "${SH}" -c [[
 dir=$1
 shift
 i=0
@@ -299,7 +396,7 @@ wait]] sh "${WORK}" ${program})
   expect_success(many "200 runs at once")
   foreach(i RANGE 199)
     set(many_out "${WORK}/run.${i}")
-    read_stderr(many_err "${WORK}/run.${i}.err")
+    read_stderr(many_err many_wine "${WORK}/run.${i}.err")
     file(STRINGS "${WORK}/run.${i}.rc" many_rc)
     expect_text(many "run ${i} of 200 at once")
   endforeach()
@@ -316,8 +413,7 @@ elseif(CHECK STREQUAL "guides")
     file(WRITE "${WORK}/${guide}.sample" "${sample}")
     bytes(shown "${WORK}/${guide}.sample")
     if(NOT shown STREQUAL expected)
-      message(FATAL_ERROR "${guide}: the sample of ${NAME} is not the text it prints. The sample:\n"
-        "${sample}")
+      fail("${guide}: the sample of ${NAME} is not the text it prints" "the sample:" sample)
     endif()
   endforeach()
 

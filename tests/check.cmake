@@ -1,0 +1,67 @@
+# Runs the tests as `cmake --build build --target check` does: CTest, several cases at
+# once, showing what fails as it goes; then, when cases were skipped, one line for each
+# reason, with the cases it kept from running. Ends as CTest ended.
+#
+#   cmake -DCTEST=ctest -DCONFIG=config -DJOBS=n -P check.cmake   (in the build folder)
+#
+# CTEST_PARALLEL_LEVEL in the environment, when set, says how many cases run at once
+# instead of JOBS. A reason is taken only from a case that CTest counted as skipped, and
+# only from the runner's own line that starts with "SKIPPED: ".
+
+cmake_minimum_required(VERSION 3.16)
+
+set(jobs ${JOBS})
+if(NOT "$ENV{CTEST_PARALLEL_LEVEL}" STREQUAL "")
+  set(jobs $ENV{CTEST_PARALLEL_LEVEL})
+endif()
+set(log "${CMAKE_CURRENT_BINARY_DIR}/Testing/Temporary/LastTest.log")
+file(REMOVE "${log}")
+execute_process(COMMAND "${CTEST}" --output-on-failure -C "${CONFIG}" -j ${jobs}
+  RESULT_VARIABLE status)
+
+# The log holds one block for each case: "N/M Test: name", its output between a line of
+# dashes and "<end of output>", and for a skipped case the reason CTest counted it so.
+set(reasons "")
+if(EXISTS "${log}")
+  file(STRINGS "${log}" lines)
+  set(name "")
+  set(in_output FALSE)
+  set(marks "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9]+/[0-9]+ Test: (.+)$")
+      set(name "${CMAKE_MATCH_1}")
+      set(marks "")
+    elseif(line STREQUAL "<end of output>")
+      set(in_output FALSE)
+    elseif(line STREQUAL "Output:")
+      set(in_output TRUE)
+    elseif(in_output AND line MATCHES "^SKIPPED: (.+)$")
+      list(APPEND marks "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^Skip regular expression found in output" AND NOT marks STREQUAL "")
+      foreach(why IN LISTS marks)
+        string(MD5 key "${why}")
+        if(NOT key IN_LIST reasons)
+          list(APPEND reasons ${key})
+          set(why_${key} "${why}")
+        endif()
+        list(APPEND cases_${key} ${name})
+      endforeach()
+    endif()
+  endforeach()
+endif()
+
+if(NOT reasons STREQUAL "")
+  message("Skipped here, and why:")
+  foreach(key IN LISTS reasons)
+    list(LENGTH cases_${key} count)
+    string(REPLACE ";" ", " cases "${cases_${key}}")
+    message("  ${why_${key}} (${count}: ${cases})")
+  endforeach()
+endif()
+
+if(NOT status STREQUAL "0")
+  if(NOT CMAKE_VERSION VERSION_LESS 3.29)
+    cmake_language(EXIT 1)
+  endif()
+  message(FATAL_ERROR "Some tests failed or did not run (CTest: ${status}): see above.")
+endif()
