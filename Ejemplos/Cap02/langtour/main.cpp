@@ -15,16 +15,18 @@ private:
     string m;
 
 public:
-    // A class-level constant: one value for the whole class, held by no object.
+    // A class-level constant: one value for the whole class, held by no object. Since C++11,
+    // using its value alone, as main does, needs no definition outside the class; a use that
+    // needs its address (binding a const int& to it) needs one in every standard.
     static const int v = 16;
 
     // Declared only. Nothing calls it, so the program builds without a body for it.
     void UnMetodo();
 };
 
-// Globals have static storage. Zero when not initialised, or set by a constant,
-// as these are, they hold their values before main starts; for a global set by
-// code, that is not guaranteed.
+// Globals have static storage. Zeroing them and setting them by a constant, as here,
+// is done before any code runs; one set by code in main's file is set before main uses
+// it. What is not fixed is the order between globals of different files.
 short int dia, mes, anyo = 2010;
 
 void Test()
@@ -32,7 +34,7 @@ void Test()
     int contador = 0;
     string Nombre = "", Apellidos = "";
 
-    (void)contador; // nothing reads it
+    (void)contador; // nothing reads it; the cast tells the compiler that this is meant
 
     dia = 20;
     Apellidos = "Zorbanel";

@@ -32,7 +32,7 @@ int main()
         // "\n" ends the row and, unlike endl, asks for no flush. Kept in step with C's
         // stdio, as it is by default, cout has no buffer of its own: the rows wait in
         // the C library's buffer for stdout, which sends them to a file or a pipe all
-        // together at the end, and to a terminal line by line (or sooner).
+        // together at the end (in one write, as they fit in it), and to a terminal line by line.
         cout << setw(10) << setprecision(2) << GradosFahrenheit << " F\n";
 
         nGradosCentigrados += incremento;
