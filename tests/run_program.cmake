@@ -10,7 +10,8 @@
 #   layout         gridmax's text has its fixed form, whatever values were drawn
 #   write_error    with stdout on a full device: exit status 1 and one line on stderr
 #   closed_stdout  the same with stdout closed
-#   writes         the text reaches stdout in WRITES write calls, one for each flush
+#   writes         into a file, the text reaches stdout in WRITES write calls, one for
+#                  each flush that finds text
 #   stdin_open     with a stdin that stays open and never delivers a byte, the program
 #                  still ends promptly with its exact text
 #   locale         with LC_ALL and LANG naming a locale whose decimal point is a comma,
