@@ -32,9 +32,11 @@ if(WINE)
   # Wine keeps quiet but for a DLL it cannot load, which it names on the program's stderr
   # ("0154:err:module:import_dll Library ... not found"); the test runner takes such lines
   # apart and shows them when a case fails.
+  # A program that crashes just ends, as on Windows: Wine's debugger, which would write its
+  # report onto the program's stdout, is turned off.
   set(CMAKE_CROSSCOMPILING_EMULATOR
       env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all,err+module
-          WINEPATH=Z:${runtime_dlls} ${WINE})
+          WINEDLLOVERRIDES=winedbg.exe=d WINEPATH=Z:${runtime_dlls} ${WINE})
   # Now and then Wine fails to start ("failed to map the shared user data") when address
   # space randomisation has put something where it needs to map; without it, it starts.
   if(SETARCH)
