@@ -1,15 +1,21 @@
 # Runs tools/compare.cmake as a reader would, and checks what it does:
 #
 #   cmake -DTOOL=compare.cmake -DWORK=dir [-DARG1=arg ... -DARG4=arg] -DSTATUS=0|failure
+#         [-DLANGUAGE=en|es|none] [-DTIMEOUT=s] [-DCRLF=ON] [-DEMULATOR=command]
+#         [-DSTALE=ON] [-DCLEAR_LOCALE=ON]
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREGEX=regex] [-DREJECTS=text]
-#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DFAKE_<var>=value...] [-DSKIP=why]
+#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
+#         [-DFAKE_<var>=value...] [-DSKIP=why]
 #         -P run_case.cmake
 #
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
 #
 # The first form runs the tool in WORK, made anew with an empty folder WORK/empty in it,
-# with the arguments ARG1 to ARG4 that are given; STAGE, when given, is copied into
+# with the arguments ARG1 to ARG4 that are given (with PROJECT_COPY, the copy of the tool
+# and of the book's texts in WORK/project, so that the project's own build folders are
+# those of the copy), and the report in LANGUAGE (en when not
+# given; none: as the environment chooses); STAGE, when given, is copied into
 # WORK/STAGE_IN first, and each FAKE_<var> goes into the environment, where the stand-in
 # for a reader's program (fake.cpp) finds the slip to make. It then checks:
 #   STATUS    0: the tool exits with status 0; failure: with any other status
@@ -19,7 +25,8 @@
 #             tool prints for a blank); REGEX a regular expression the report matches;
 #             REJECTS a text it must not hold
 #   USAGE     the report holds the usage line, naming the six programs
-# and that the tool leaves no file behind in the temporary folder. With SKIP the case is
+# and that the tool leaves no file behind in the temporary folder (unless the environment
+# says COMPARE_CASE_MAY_LEAVE=ON). With SKIP the case is
 # skipped, for the reason given.
 #
 # The second form writes what program prints to file: for the gridmax cases, the text
@@ -32,10 +39,14 @@ if(DEFINED BASE_FROM)
     message("SKIPPED: ${SKIP}")
     return()
   endif()
-  execute_process(COMMAND "${BASE_FROM}" OUTPUT_FILE "${BASE}" RESULT_VARIABLE rc)
+  execute_process(COMMAND "${BASE_FROM}" OUTPUT_VARIABLE text RESULT_VARIABLE rc
+    ENCODING NONE) # its bytes as they are: the "á" of gridmax is one Latin-1 byte
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "${BASE_FROM} ended with '${rc}'")
   endif()
+  # The stand-ins write the text through a text stream, which makes its CR LF on Windows.
+  string(REPLACE "\r\n" "\n" text "${text}")
+  file(WRITE "${BASE}" "${text}")
   return()
 endif()
 
@@ -50,11 +61,18 @@ file(MAKE_DIRECTORY "${WORK}/empty" "${WORK}/tmp")
 foreach(var TMPDIR TEMP TMP)
   set(ENV{${var}} "${WORK}/tmp")
 endforeach()
+if(PROJECT_COPY)
+  get_filename_component(tools "${TOOL}" DIRECTORY)
+  get_filename_component(source "${tools}" DIRECTORY)
+  file(COPY "${tools}" DESTINATION "${WORK}/project")
+  file(COPY "${source}/tests/expected" DESTINATION "${WORK}/project/tests")
+  set(TOOL "${WORK}/project/tools/compare.cmake")
+endif()
 if(DEFINED STAGE)
   file(COPY "${STAGE}" DESTINATION "${WORK}/${STAGE_IN}")
 endif()
 
-foreach(var BASE FIND REPLACE STATUS STDERR REPEAT)
+foreach(var BASE FIND REPLACE STATUS STDERR REPEAT THEN)
   if(DEFINED FAKE_${var})
     set(ENV{FAKE_${var}} "${FAKE_${var}}")
   endif()
@@ -66,11 +84,81 @@ foreach(i 1 2 3 4)
     list(APPEND args "${ARG${i}}")
   endif()
 endforeach()
-execute_process(COMMAND "${CMAKE_COMMAND}" -P "${TOOL}" ${args}
-  WORKING_DIRECTORY "${WORK}"
+if(NOT DEFINED LANGUAGE)
+  set(LANGUAGE en)
+endif()
+set(options -DCOMPARE_LANGUAGE=${LANGUAGE})
+if(LANGUAGE STREQUAL "none")
+  set(options "")
+endif()
+if(DEFINED TIMEOUT)
+  list(APPEND options -DCOMPARE_TIMEOUT=${TIMEOUT})
+endif()
+if(CRLF)
+  list(APPEND options -DCOMPARE_CRLF=ON)
+endif()
+if(DEFINED EMULATOR)
+  if(EMULATOR STREQUAL "cmake-env")
+    set(EMULATOR "${CMAKE_COMMAND};-E;env") # the CMake that runs this case, as a stand-in
+  endif()
+  string(REPLACE ";" "\\;" emulator "${EMULATOR}") # one argument, a list
+  list(APPEND options "-DCOMPARE_EMULATOR=${emulator}")
+endif()
+
+if(CLEAR_LOCALE)
+  foreach(var LC_ALL LC_MESSAGES LANG LANGUAGE)
+    unset(ENV{${var}})
+  endforeach()
+endif()
+
+# Work folders that stopped runs of the tool left: one an hour old, which the tool must
+# remove, and beside it what it must leave alone: a fresh one, a file, and folders whose
+# names only look like the tool's.
+set(stale_kept "")
+if(STALE)
+  set(old compare-aaaaaaaaaaaa compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL compare-aaaaaaaaaaa
+          compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa compare-cccccccccccc)
+  foreach(dir compare-bbbbbbbbbbbb ${old})
+    file(MAKE_DIRECTORY "${WORK}/tmp/${dir}")
+  endforeach()
+  file(REMOVE_RECURSE "${WORK}/tmp/compare-cccccccccccc")
+  file(WRITE "${WORK}/tmp/compare-cccccccccccc" "a file, not a folder\n")
+  file(MAKE_DIRECTORY "${WORK}/tmp/compare-aaaaaaaaaaaa/inside")
+  set(removed compare-aaaaaaaaaaaa)
+  # Where touch -d can make a folder two hours old, the fresh one must stay; elsewhere
+  # (Windows) every folder counts as stale a second after it was made, with the age of
+  # the tool's option set to 0.
+  find_program(TOUCH touch)
+  set(touched FALSE)
+  if(TOUCH)
+    set(touched TRUE)
+    foreach(dir IN LISTS old)
+      execute_process(COMMAND "${TOUCH}" -d "2 hours ago" "${WORK}/tmp/${dir}" RESULT_VARIABLE rc)
+      if(NOT rc STREQUAL "0")
+        set(touched FALSE)
+      endif()
+    endforeach()
+  endif()
+  if(NOT touched)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
+    list(APPEND options -DCOMPARE_STALE_AGE=0)
+    list(APPEND removed compare-bbbbbbbbbbbb)
+  endif()
+  foreach(dir compare-bbbbbbbbbbbb ${old})
+    if(NOT dir IN_LIST removed)
+      list(APPEND stale_kept "${WORK}/tmp/${dir}")
+    endif()
+  endforeach()
+endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" ${options} -P "${TOOL}" ${args}
+  WORKING_DIRECTORY "${WORK}" ENCODING UTF8
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(REPLACE "\r\n" "\n" out "${out}")
-message("${out}--- compare.cmake ended with status ${rc}")
+# The tool's words are shown indented: only this runner's own "SKIPPED:", at the start of
+# what it prints, makes a case skip, never a line a program or the tool prints.
+string(REPLACE "\n" "\n  | " shown "  | ${out}")
+message("${shown}--- compare.cmake ended with status ${rc}")
 
 string(ASCII 194 183 blank_mark)
 set(problems "")
@@ -118,13 +206,22 @@ endif()
 
 if(USAGE)
   set(programs "langtour, dotleader, oddsum, tempchart, gridmax, doubler")
-  set(usage "Usage: cmake -P tools/compare.cmake NAME EXECUTABLE \\[BUILD_DIR\\]")
+  set(usage "(Usage|Uso): cmake -P tools/compare.cmake NAME EXECUTABLE \\[BUILD_DIR\\]")
   if(NOT out MATCHES "(^|\n)${usage}[^\n]* ${programs}")
     string(APPEND problems "no usage line that names the six programs\n")
   endif()
 endif()
 
-file(GLOB left "${WORK}/tmp/*")
+file(GLOB left LIST_DIRECTORIES true "${WORK}/tmp/*")
+foreach(kept IN LISTS stale_kept)
+  if(NOT kept IN_LIST left)
+    string(APPEND problems "removed what it should have left: ${kept}\n")
+  endif()
+endforeach()
+list(REMOVE_ITEM left ${stale_kept})
+if("$ENV{COMPARE_CASE_MAY_LEAVE}" STREQUAL "ON")
+  set(left "")
+endif()
 if(NOT left STREQUAL "")
   string(APPEND problems "left behind in the temporary folder: ${left}\n")
 endif()
