@@ -41,7 +41,7 @@ set(hint_order
   VALUES    no_halves
   ENDING    exit_status stopped crashed
   STDERR    standard_error
-  TEXT      printed_nothing text_cut nul_after_text line_after_text bytes_after_text
+  TEXT      traps printed_nothing text_cut nul_after_text line_after_text bytes_after_text
             stops_early line_missing line_extra fewer_lines more_lines
   LINE_END  line_end_missing line_end_extra
   LINE      carriage_return trailing_blanks scientific decimals fill byte_outside_ascii
