@@ -4,13 +4,16 @@
 #         [-DLANGUAGE=en|es|none]
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREGEX=regex] [-DREJECTS=text]
-#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DFAKE_<var>=value...] [-DSKIP=why]
+#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
+#         [-DFAKE_<var>=value...] [-DSKIP=why]
 #         -P run_case.cmake
 #
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
 #
 # The first form runs the tool in WORK, made anew with an empty folder WORK/empty in it,
-# with the arguments ARG1 to ARG4 that are given and the report in LANGUAGE (en when not
+# with the arguments ARG1 to ARG4 that are given (with PROJECT_COPY, the copy of the tool
+# and of the book's texts in WORK/project, so that the project's own build folders are
+# those of the copy), and the report in LANGUAGE (en when not
 # given; none: as the environment chooses); STAGE, when given, is copied into
 # WORK/STAGE_IN first, and each FAKE_<var> goes into the environment, where the stand-in
 # for a reader's program (fake.cpp) finds the slip to make. It then checks:
@@ -52,6 +55,13 @@ file(MAKE_DIRECTORY "${WORK}/empty" "${WORK}/tmp")
 foreach(var TMPDIR TEMP TMP)
   set(ENV{${var}} "${WORK}/tmp")
 endforeach()
+if(PROJECT_COPY)
+  get_filename_component(tools "${TOOL}" DIRECTORY)
+  get_filename_component(source "${tools}" DIRECTORY)
+  file(COPY "${tools}" DESTINATION "${WORK}/project")
+  file(COPY "${source}/tests/expected" DESTINATION "${WORK}/project/tests")
+  set(TOOL "${WORK}/project/tools/compare.cmake")
+endif()
 if(DEFINED STAGE)
   file(COPY "${STAGE}" DESTINATION "${WORK}/${STAGE_IN}")
 endif()
