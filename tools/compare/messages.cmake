@@ -482,9 +482,6 @@ catalogue(trap_gridmax_first_value
 catalogue(trap_gridmax_int_max
   en "Your largest value is written {yours}, a whole number with no decimals, where the largest of your table is {largest}: is max an int? An int keeps only the whole part, and fixed and setprecision never change how it is written. The book has `{statement}`."
   es "Tu valor máximo se escribe {yours}, un número entero sin decimales, y el mayor de tu tabla es {largest}: ¿es max un int? Un int solo guarda la parte entera, y fixed y setprecision nunca cambian cómo se escribe. El libro tiene `{statement}`.")
-catalogue(trap_gridmax_halves_dropped
-  en "Your values are the book's without their halves: is the division one of two integers, such as rand() % 20 / 2? It drops the half; the book divides by 2.0: `{statement}`."
-  es "Tus valores son los del libro sin sus mitades: ¿es la división una de dos enteros, como rand() % 20 / 2? Así se pierde la mitad; el libro divide entre 2.0: `{statement}`.")
 catalogue(trap_gridmax_not_halved
   en "Your values are whole numbers up to {largest}, twice the book's halves from 0.00 to 9.50: is the division by 2.0 missing? The book has `{statement}`."
   es "Tus valores son números enteros hasta {largest}, el doble de las mitades de 0.00 a 9.50 del libro: ¿falta la división entre 2.0? El libro tiene `{statement}`.")

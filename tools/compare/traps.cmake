@@ -17,7 +17,8 @@
 #
 # gridmax's values come from the C library's rand, so its traps are relations between
 # your values and the book's: a function each, hint_gridmax_<name>, asked in the order of
-# gridmax_traps below.
+# gridmax_traps below. Values that are the book's without their halves are not among
+# them: the hint integer_division names that slip already.
 #
 # Only the table of your program is read, so that the others cost nothing.
 
@@ -223,8 +224,7 @@ endfunction()
 # gridmax: relations to the book's values
 
 # The relations, in the order they are asked; the first that holds gives the hint.
-set(gridmax_traps minimum last_value first_value int_max halves_dropped not_halved
-  by_columns shape)
+set(gridmax_traps minimum last_value first_value int_max not_halved by_columns shape)
 
 # Your text read once for all the relations, then the relations.
 function(hint_gridmax_traps)
@@ -419,23 +419,6 @@ macro(reference_table)
     endif()
   endif()
 endmacro()
-
-# Your values are the book's with their halves dropped: a division of two integers.
-function(hint_gridmax_halves_dropped)
-  if(book_table STREQUAL "" OR your_table STREQUAL book_table)
-    return()
-  endif()
-  foreach(at RANGE 49)
-    list(GET book_table ${at} book)
-    list(GET your_table ${at} yours)
-    math(EXPR whole "${book} / 2 * 2")
-    if(NOT yours EQUAL whole)
-      return()
-    endif()
-  endforeach()
-  hint(trap_gridmax_halves_dropped
-    statement "matriz2d[fila][col] = static_cast<double>(rand() % 20) / 2.0;")
-endfunction()
 
 # Your values are twice the book's: the division by 2.0 is missing. With the layout
 # alone, your values are whole numbers, none above 19 and one at least 10.

@@ -111,7 +111,9 @@ slip(oddsum.no_endl oddsum TYPED [[cout << suma << endl;]] [[cout << suma;]]
   EN [[Hint: Your line 1 lacks its end, which the book's has:]]
   ES [[Pista: A tu línea 1 le falta el final de línea, que la del libro tiene:]])
 slip(oddsum.loop_stops_early oddsum TYPED [[while (i <= 99)]] [[while (i < 99)]]
-  VERDICT differs LINE 1 NO_HINT)
+  VERDICT differs LINE 1
+  EN [[Hint: Your sum is 2401, not 2500: 99 is missing from it.]]
+  ES [[Pista: Tu suma es 2401, no 2500: le falta el 99.]])
 slip(oddsum.pause_unflushed oddsum TYPED [[cout << suma << endl;]] [[cout << suma << "\n";
     system("pause");]] [[#include <iostream>]] [[#include <iostream>
 #include <cstdlib>]]
@@ -147,7 +149,9 @@ slip(langtour.test_twice langtour TYPED [[    Test();]] [[    Test();
   EN [[Hint: Your line 5 repeats line 4, and the book has it once:]]
   ES [[Pista: Tu línea 5 repite la línea 4, y el libro la tiene una sola vez:]])
 slip(langtour.other_letter langtour TYPED [[sTexto[1];]] [[sTexto[2];]]
-  VERDICT differs LINE 3 NO_HINT)
+  VERDICT differs LINE 3
+  EN [[Hint: Your line 3 is c, the third letter of abc: is your index 2?]]
+  ES [[Pista: Tu línea 3 es c, la tercera letra de abc: ¿es 2 tu índice?]])
 
 # ---------------------------------------------------------------------------------------
 # dotleader
@@ -176,8 +180,8 @@ slip(dotleader.blank_fill dotleader TYPED [[setfill('.')]] [[setfill(' ')]] VERD
   EN [[Hint: Where the book's line 1 has dots (.), yours has blanks (~):]]
   ES [[Pista: Donde la línea 1 del libro tiene puntos (.), la tuya tiene espacios (~):]])
 slip(dotleader.no_fixed dotleader TYPED [[    cout << fixed;]] [[]] VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes 5198.00, and yours 5.2e+03, in scientific notation:]]
-  ES [[Pista: En la línea 1 el libro escribe 5198.00, y el tuyo 5.2e+03, en notación científica:]])
+  EN [[Hint: Your amounts are in the stream's general notation (5.2e+03, 3.2, 46)]]
+  ES [[Pista: Tus cantidades están en la notación general del flujo (5.2e+03, 3.2, 46)]])
 slip(dotleader.three_decimals dotleader TYPED [[setprecision(2)]] [[setprecision(3)]]
   VERDICT differs LINE 1
   EN [[Hint: On line 1 the book writes 5198.00, with 2 decimals, where yours writes 5198.000, with 3:]]
@@ -198,8 +202,8 @@ slip(dotleader.past_end dotleader
 
 slip(tempchart.int_fahrenheit tempchart TYPED [[float GradosFahrenheit = 0;]] [[int GradosFahrenheit = 0;]]
   VERDICT differs LINE 1
-  EN [[Hint: On line 2 the book writes -11.20, and yours -11:]]
-  ES [[Pista: En la línea 2 el libro escribe -11.20, y el tuyo -11:]])
+  EN [[Hint: Your Fahrenheit values are whole numbers with no decimals (-11 for -11.20): is GradosFahrenheit an int?]]
+  ES [[Pista: Tus valores Fahrenheit son números enteros, sin decimales (-11 en vez de -11.20): ¿es GradosFahrenheit un int?]])
 slip(tempchart.no_fixed tempchart TYPED [[    cout << fixed;]] [[]] VERDICT differs LINE 1
   EN [[Hint: On line 13 the book writes 107.60, and yours 1.1e+02, in scientific notation:]]
   ES [[Pista: En la línea 13 el libro escribe 107.60, y el tuyo 1.1e+02, en notación científica:]])
@@ -231,8 +235,8 @@ slip(gridmax.int_table.layout gridmax LAYOUT VERDICT differs LINE 1
   EN [[Hint: On line 1 the book writes 1.00, with 2 decimals, and yours 1, with none.]]
   ES [[Pista: En la línea 1 el libro escribe 1.00, con 2 decimales, y el tuyo 1, sin ninguno.]])
 slip(gridmax.int_max gridmax TYPED [[double max = 0;]] [[int max = 0;]] VERDICT differs LINE 6
-  EN [[Hint: On line 6 the book writes 9.50, and yours 9:]]
-  ES [[Pista: En la línea 6 el libro escribe 9.50, y el tuyo 9:]])
+  EN [[Hint: Your largest value is written 9, a whole number with no decimals, where the largest of your table is 9.50: is max an int?]]
+  ES [[Pista: Tu valor máximo se escribe 9, un número entero sin decimales, y el mayor de tu tabla es 9.50: ¿es max un int?]])
 slip(gridmax.integer_division gridmax TYPED [[static_cast<double>(rand() % 20) / 2.0]]
   [[rand() % 20 / 2]] VERDICT differs LINE 1
   EN [[Hint: Each of your values is the book's without its half (1.00 for 1.50):]]
