@@ -25,7 +25,7 @@
 # build it. A layout in which none of the 50 values is a half (x.50) counts as a
 # difference: such values come from a division of two integers.
 #
-# A program may run for 10 seconds, and of its text the first 1 MiB is compared. When it
+# A program may run for 10 seconds, and of its text the first 64 KiB are compared. When it
 # prints more, or is stopped, the tool says so instead of counting the lines of the part
 # it read.
 #
@@ -61,7 +61,7 @@ get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(expected_dir "${source_dir}/tests/expected")
 set(timeout 10)         # seconds a program may run (COMPARE_TIMEOUT)
 set(write_limit 4096)   # blocks a program may write into a file (see run_program)
-set(read_limit 1048576) # bytes of a text compared at most
+set(read_limit 65536)   # bytes of a text compared at most
 set(stale_age 3600)     # seconds after which a work folder left behind is removed
 set(shown_lines 3)      # differing lines shown at most
 set(shown_bytes 200)    # bytes of a line shown at most

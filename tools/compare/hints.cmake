@@ -45,8 +45,8 @@
 set(hint_order
   VALUES    integer_division seeded_rand other_rand no_halves
   ENDING    stopped too_much_output crashed aborted exit_status
-  STDERR    system_call standard_error
-  TEXT      traps system_call printed_nothing text_cut slash_n joined_lines split_line
+  STDERR    system_call_error standard_error
+  TEXT      traps printed_nothing text_cut system_call slash_n joined_lines split_line
             nul_after_text blank_line_at_end past_array_after_text line_after_text
             bytes_after_text
             stops_early line_missing blank_line repeated_line past_array_row line_extra
@@ -250,26 +250,22 @@ endfunction()
 # words of pause (in the system's language: "Press any key to continue . . .") and the
 # form feed of cls reach the text; elsewhere the shell says on standard error that it
 # has no such command.
-function(hint_system_call)
-  set(which "")
+function(hint_system_call_error)
   readable("${your_err}" err)
   if(err MATCHES "(^|\n)[^\n]*pause: (command )?not found")
-    set(which pause)
-  elseif(err MATCHES "(^|\n)[^\n]*cls: (command )?not found")
-    set(which cls)
-  else()
-    has_bytes("${your_hex}" 2e202e202e pause_dots)
-    has_bytes("${book_hex}" 2e202e202e book_dots)
-    has_bytes("${your_hex}" 0c form_feed)
-    if(pause_dots AND NOT book_dots)
-      set(which pause)
-    elseif(form_feed)
-      set(which cls)
-    endif()
-  endif()
-  if(which STREQUAL "pause")
     hint(system_pause)
-  elseif(which STREQUAL "cls")
+  elseif(err MATCHES "(^|\n)[^\n]*cls: (command )?not found")
+    hint(system_cls)
+  endif()
+endfunction()
+
+function(hint_system_call)
+  has_bytes("${your_hex}" 2e202e202e pause_dots)
+  has_bytes("${book_hex}" 2e202e202e book_dots)
+  has_bytes("${your_hex}" 0c form_feed)
+  if(pause_dots AND NOT book_dots)
+    hint(system_pause)
+  elseif(form_feed)
     hint(system_cls)
   endif()
 endfunction()

@@ -234,7 +234,10 @@ endfunction()
 function(compare name executable)
   program_kind("${executable}" your_kind)
   run_program("${executable}" your)
-  split_lines("${your_hex}" your_lines)
+  set(your_lines "")
+  if(name STREQUAL "gridmax")
+    split_lines("${your_hex}" your_lines)
+  endif()
   book_text(${name} "${your_lines}")
   # A gridmax whose values are not the book's, in the book's layout, runs again a second
   # later: values that change from run to run come from a seed that changes (srand).
