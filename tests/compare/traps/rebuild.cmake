@@ -1,6 +1,7 @@
 # Builds every slip of slips.cmake and checks that it prints the text recorded for it:
 #
-#   cmake [-DCOMPILERS=list] [-DOPTIONS=list] [-DWORK=dir] [-DRECORD=ON] -P check_slips.cmake
+#   cmake [-DCOMPILERS=list] [-DOPTIONS=list] [-DWORK=dir] [-DRECORD=ON] [-DONLY=regex]
+#         -P rebuild.cmake
 #
 # COMPILERS  the compilers, each a command with its options, e.g. "g++;clang++ -stdlib=libc++"
 #            (default: c++)
@@ -14,7 +15,9 @@
 # once, and the first twice; every run must print the same text and end within 5 seconds.
 # A slip whose text varies from run to run, or with the compiler or its options, fails:
 # its text depends on what happens to lie in memory, and it has no place in the table.
-# The book's own program is built and run the same way, for gridmax's text on this host.
+# gridmax's texts are those of the GNU C library's rand: where the book's own gridmax
+# prints another text than its recorded one, that row fails, and the other gridmax slips
+# are not checked.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -97,11 +100,15 @@ ${from}: what it prints varies, and it has no place in the table" PARENT_SCOPE)
   set(first_file "${first_file}" PARENT_SCOPE)
 endfunction()
 
-# slip(program name book's typed ...): one row of slips.cmake, checked.
-function(slip program name)
+# slip(program name trap book's typed ...): one row of slips.cmake, checked.
+function(slip program name trap)
   set(slip "${program}.${name}")
   set(rows "${rows};${program}/${name}.txt" PARENT_SCOPE)
   if(DEFINED ONLY AND NOT slip MATCHES "${ONLY}")
+    return()
+  endif()
+  if(program STREQUAL "gridmax" AND NOT name STREQUAL "book" AND NOT RECORD AND other_libc)
+    message("${slip}: not checked, as gridmax.book prints another text")
     return()
   endif()
   math(EXPR checked "${checked} + 1")
@@ -109,14 +116,14 @@ function(slip program name)
   book_source(${program} book)
   file(READ "${book}" text)
   # ARGV<n>, not ARGN: an edit may hold a ";" or be empty, which a list would lose.
-  math(EXPR odd "${ARGC} % 2")
-  if(ARGC LESS 4 OR odd)
+  math(EXPR odd "(${ARGC} - 3) % 2")
+  if(odd)
     fail(${slip} "its edits are not pairs of a book's text and a typed one")
     set(failures "${failures}" PARENT_SCOPE)
     return()
   endif()
-  math(EXPR last "${ARGC} - 1")
-  foreach(i RANGE 2 ${last} 2)
+  set(i 3)
+  while(i LESS ARGC)
     math(EXPR j "${i} + 1")
     set(find "${ARGV${i}}")
     set(typed "${ARGV${j}}")
@@ -128,7 +135,8 @@ function(slip program name)
       return()
     endif()
     string(REPLACE "${find}" "${typed}" text "${text}")
-  endforeach()
+    math(EXPR i "${i} + 2")
+  endwhile()
   file(WRITE "${WORK}/${program}/${name}.cpp" "${text}")
   texts_of("${program}/${name}" "${WORK}/${program}/${name}.cpp" hex problem)
   set(recorded "${here}/${program}/${name}.txt")
@@ -155,6 +163,19 @@ function(slip program name)
   endif()
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
+
+# gridmax's book program first: when it does not print its recorded text, this host's C
+# library is not the one the texts were recorded with.
+set(other_libc FALSE)
+if(NOT RECORD)
+  book_source(gridmax book)
+  file(COPY "${book}" DESTINATION "${WORK}/gridmax-book")
+  texts_of(gridmax-book "${WORK}/gridmax-book/main.cpp" hex problem)
+  file(READ "${here}/gridmax/book.txt" recorded HEX)
+  if(problem STREQUAL "" AND NOT hex STREQUAL recorded)
+    set(other_libc TRUE)
+  endif()
+endif()
 
 include("${here}/slips.cmake")
 
