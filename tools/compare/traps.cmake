@@ -132,25 +132,25 @@ endfunction()
 # dotleader
 
 function(hint_dotleader_traps)
-  set(dotleader_loop
+  set(loop
     "for (int i = 0; static_cast<unsigned>(i) < sizeof(coef) / sizeof(coef[0]); i++)")
-  set(dotleader_amount "<< right << setw(10) << setprecision(2) << coef[i]")
+  set(amount "<< right << setw(10) << setprecision(2) << coef[i]")
   trap(starts_at_1
-    hint(trap_dotleader_from_1 statement "${dotleader_loop}"))
+    hint(trap_dotleader_from_1 statement "${loop}"))
   trap(stops_at_4
-    hint(trap_dotleader_to_4 statement "${dotleader_loop}"))
+    hint(trap_dotleader_to_4 statement "${loop}"))
   trap(no_fixed+fixed_after_loop
     hint(trap_dotleader_no_fixed statement "cout << fixed;"))
   trap(no_setprecision
-    hint(trap_dotleader_no_precision statement "${dotleader_amount}"))
+    hint(trap_dotleader_no_precision statement "${amount}"))
   trap(precision_after
-    hint(trap_dotleader_precision_after statement "${dotleader_amount}"))
+    hint(trap_dotleader_precision_after statement "${amount}"))
   trap(fill_after_name
     hint(trap_dotleader_fill_after statement
          "cout << left << setw(15) << setfill('.') << prov[i]"))
   trap(columns_swapped
     hint(trap_dotleader_swapped statement "cout << left << setw(15) << setfill('.') << prov[i]"
-         statement2 "${dotleader_amount}"))
+         statement2 "${amount}"))
   trap(amount_index_1
     hint(trap_dotleader_index_1 shown coef[1] statement "coef[i]"))
   trap(name_index_1
@@ -161,10 +161,10 @@ endfunction()
 # tempchart
 
 function(hint_tempchart_traps)
-  set(tempchart_test "while (nGradosCentigrados <= SUP)")
-  set(tempchart_call "GradosFahrenheit = convertir(nGradosCentigrados);")
-  set(tempchart_step "nGradosCentigrados += incremento;")
-  set(tempchart_formula "gfahr = static_cast<float>(gcent * 1.8 + 32);")
+  set(test "while (nGradosCentigrados <= SUP)")
+  set(call "GradosFahrenheit = convertir(nGradosCentigrados);")
+  set(step "nGradosCentigrados += incremento;")
+  set(formula "gfahr = static_cast<float>(gcent * 1.8 + 32);")
   trap(no_start
     hint(trap_tempchart_from_0 statement "nGradosCentigrados = INF;"))
   trap(inf_positive
@@ -172,23 +172,23 @@ function(hint_tempchart_traps)
   trap(starts_at_sup
     hint(trap_tempchart_from_sup statement "nGradosCentigrados = INF;"))
   trap(bound_inf
-    hint(trap_tempchart_to_inf statement "${tempchart_test}"))
+    hint(trap_tempchart_to_inf statement "${test}"))
   trap(test_reversed
-    hint(trap_tempchart_no_row statement "${tempchart_test}"))
+    hint(trap_tempchart_no_row statement "${test}"))
   trap(no_conversion+result_dropped
-    hint(trap_tempchart_zeros statement "${tempchart_call}"))
+    hint(trap_tempchart_zeros statement "${call}"))
   trap(converts_after
-    hint(trap_tempchart_late statement "${tempchart_call}"))
+    hint(trap_tempchart_late statement "${call}"))
   trap(steps_first
-    hint(trap_tempchart_step_first statement "${tempchart_step}"))
+    hint(trap_tempchart_step_first statement "${step}"))
   trap(steps_before_print
-    hint(trap_tempchart_step_early statement "${tempchart_step}"))
+    hint(trap_tempchart_step_early statement "${step}"))
   trap(comma_for_point
-    hint(trap_tempchart_comma statement "${tempchart_formula}"))
+    hint(trap_tempchart_comma statement "${formula}"))
   trap(plus_for_times
-    hint(trap_tempchart_plus statement "${tempchart_formula}"))
+    hint(trap_tempchart_plus statement "${formula}"))
   trap(minus_for_plus
-    hint(trap_tempchart_minus statement "${tempchart_formula}"))
+    hint(trap_tempchart_minus statement "${formula}"))
   trap(int_result+int_gfahr
     hint(trap_tempchart_int_result statement "float convertir(int gcent)"
          statement2 "float gfahr;"))
@@ -200,12 +200,12 @@ endfunction()
 # doubler
 
 function(hint_doubler_traps)
-  set(doubler_call "mult2(a, nElementos);")
-  set(doubler_doubling "matrizX[i] = matrizX[i] * 2;")
+  set(call "mult2(a, nElementos);")
+  set(doubling "matrizX[i] = matrizX[i] * 2;")
   trap(no_call+product_not_stored+call_after_print
-    hint(trap_doubler_not_doubled statement "${doubler_call}" statement2 "${doubler_doubling}"))
+    hint(trap_doubler_not_doubled statement "${call}" statement2 "${doubling}"))
   trap(plus_for_times
-    hint(trap_doubler_plus statement "${doubler_doubling}"))
+    hint(trap_doubler_plus statement "${doubling}"))
   trap(doubles_from_1
     hint(trap_doubler_first_kept statement "for (int i = 0; i < n; i++)"))
   trap(doubles_to_n_1
