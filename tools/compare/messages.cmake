@@ -362,8 +362,8 @@ catalogue(trap_oddsum_last_alone
   en "Your sum is 99, the last number alone: does your loop store i in suma instead of adding it, with suma = i or suma =+ i (which is suma = +i)? The book has `{statement}`."
   es "Tu suma es 99, solo el último número: ¿guarda tu bucle i en suma en vez de sumarlo, con suma = i o suma =+ i (que es suma = +i)? El libro tiene `{statement}`.")
 catalogue(trap_oddsum_zero
-  en "Your sum is 0: does your loop multiply (suma *= i)? suma starts at 0, and 0 times any number is 0. The book has `{statement}`; on a Spanish keyboard, + and * share a key."
-  es "Tu suma es 0: ¿multiplica tu bucle (suma *= i)? suma empieza en 0, y 0 por cualquier número es 0. El libro tiene `{statement}`; en el teclado español, + y * comparten tecla.")
+  en "Your sum is 0, the value suma starts with: does your loop multiply (suma *= i), which leaves 0 as it is, or compute suma + i without storing it? The book has `{statement}`; on a Spanish keyboard, + and * share a key."
+  es "Tu suma es 0, el valor con el que empieza suma: ¿multiplica tu bucle (suma *= i), con lo que el 0 se queda como está, o calcula suma + i sin guardarlo? El libro tiene `{statement}`; en el teclado español, + y * comparten tecla.")
 catalogue(trap_oddsum_negative
   en "Your sum is -2500: does your loop subtract (suma -= i) instead of adding? The book has `{statement}`."
   es "Tu suma es -2500: ¿resta tu bucle (suma -= i) en vez de sumar? El libro tiene `{statement}`.")
@@ -373,6 +373,12 @@ catalogue(trap_oddsum_count
 catalogue(trap_oddsum_step_first
   en "Your sum is 2600: 1 is missing from it, and 101 is added. Does your loop add 2 to i before adding i to suma? The book adds first, `{statement}`, and steps after, `{statement2}`."
   es "Tu suma es 2600: le falta el 1 y le sobra el 101. ¿Suma tu bucle 2 a i antes de sumar i a suma? El libro suma primero, `{statement}`, y avanza después, `{statement2}`.")
+catalogue(trap_oddsum_to_999
+  en "Your sum is 250000, that of the odd numbers up to 999: does your loop stop at 999 instead of 99? The book has `{statement}`."
+  es "Tu suma es 250000, la de los impares hasta el 999: ¿se detiene tu bucle en 999 en vez de en 99? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_in_loop
+  en "Your text has 50 lines, the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once: is `{statement}` inside the loop? The book has it after `{statement2}`."
+  es "Tu texto tiene 50 líneas, la suma tras cada paso (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez: ¿está `{statement}` dentro del bucle? El libro lo tiene después de `{statement2}`.")
 catalogue(trap_oddsum_prints_i
   en "Your program prints 101, the value of i when the loop ends: does it print i instead of suma? The book has `{statement}`."
   es "Tu programa escribe 101, el valor de i cuando termina el bucle: ¿escribe i en vez de suma? El libro tiene `{statement}`.")
@@ -463,6 +469,9 @@ catalogue(trap_tempchart_plus
 catalogue(trap_tempchart_minus
   en "Your Fahrenheit values are 64 less than the book's (-86.00 for -30 C): does the formula subtract 32 instead of adding it? The book has `{statement}`."
   es "Tus valores Fahrenheit son 64 menos que los del libro (-86.00 para -30 C): ¿resta la fórmula 32 en vez de sumarlo? El libro tiene `{statement}`.")
+catalogue(trap_tempchart_18
+  en "Your Fahrenheit values are ten times as far from 32 as the book's (-508.00 for -30 C): has 1.8 lost its point (18)? The book has `{statement}`."
+  es "Tus valores Fahrenheit están diez veces más lejos de 32 que los del libro (-508.00 para -30 C): ¿ha perdido 1.8 su punto (18)? El libro tiene `{statement}`.")
 catalogue(trap_tempchart_int_result
   en "Your Fahrenheit values have lost their decimals (-11.00 for -11.20, 0.00 for -0.40): is the result of convertir, or gfahr, an int? An int holds whole numbers only. The book has `{statement}` and `{statement2}`."
   es "Tus valores Fahrenheit han perdido los decimales (-11.00 en vez de -11.20, 0.00 en vez de -0.40): ¿es un int el resultado de convertir, o gfahr? Un int solo guarda números enteros. El libro tiene `{statement}` y `{statement2}`.")
@@ -502,8 +511,11 @@ catalogue(trap_doubler_first_kept
   en "Only your first value, 10, is not doubled: does the loop of mult2 start at 1? Indexes count from 0: the book has `{statement}`."
   es "Solo tu primer valor, el 10, no está duplicado: ¿empieza en 1 el bucle de mult2? Los índices empiezan en 0: el libro tiene `{statement}`.")
 catalogue(trap_doubler_last_kept
-  en "Only your last value, 40, is not doubled: does the loop of mult2 stop one step early (i < n - 1)? The book has `{statement}`."
-  es "Solo tu último valor, el 40, no está duplicado: ¿se detiene el bucle de mult2 un paso antes (i < n - 1)? El libro tiene `{statement}`.")
+  en "Only your last value, 40, is not doubled: does the loop of mult2 stop one step early (i < n - 1), or does main hand it one element fewer (nElementos - 1)? The book has `{statement}` and `{statement2}`."
+  es "Solo tu último valor, el 40, no está duplicado: ¿se detiene el bucle de mult2 un paso antes (i < n - 1), o le pasa main un elemento menos (nElementos - 1)? El libro tiene `{statement}` y `{statement2}`.")
+catalogue(trap_doubler_list_short
+  en "Your last value is 0, where the book's is 80: does the list that sets the array lack its last value, 40? An element that the list does not give is 0. The book has `{statement}`."
+  es "Tu último valor es 0, y el del libro es 80: ¿le falta a la lista que inicializa el array su último valor, el 40? Un elemento que la lista no da vale 0. El libro tiene `{statement}`.")
 catalogue(trap_doubler_first_missing
   en "Your line lacks the first value, 20: does the loop that prints start at 1? Indexes count from 0: the book has `{statement}`."
   es "A tu línea le falta el primer valor, el 20: ¿empieza en 1 el bucle que escribe? Los índices empiezan en 0: el libro tiene `{statement}`.")

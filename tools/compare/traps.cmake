@@ -87,7 +87,7 @@ function(hint_oddsum_traps)
     hint(trap_oddsum_powers statement "i += 2;"))
   trap(assigns_sum+equals_plus
     hint(trap_oddsum_last_alone statement "suma += i;"))
-  trap(times_for_plus
+  trap(times_for_plus+sum_not_stored
     hint(trap_oddsum_zero statement "suma += i;"))
   trap(minus_for_plus
     hint(trap_oddsum_negative statement "suma += i;"))
@@ -97,6 +97,10 @@ function(hint_oddsum_traps)
     hint(trap_oddsum_step_first statement "suma += i;" statement2 "i += 2;"))
   trap(prints_i
     hint(trap_oddsum_prints_i statement "cout << suma << endl;"))
+  trap(bound_999
+    hint(trap_oddsum_to_999 statement "} while (i <= 99);"))
+  trap(prints_in_loop
+    hint(trap_oddsum_in_loop statement "cout << suma << endl;" statement2 "} while (i <= 99);"))
 endfunction()
 
 # ---------------------------------------------------------------------------------------
@@ -189,6 +193,8 @@ function(hint_tempchart_traps)
     hint(trap_tempchart_plus statement "${formula}"))
   trap(minus_for_plus
     hint(trap_tempchart_minus statement "${formula}"))
+  trap(point_dropped
+    hint(trap_tempchart_18 statement "${formula}"))
   trap(int_result+int_gfahr
     hint(trap_tempchart_int_result statement "float convertir(int gcent)"
          statement2 "float gfahr;"))
@@ -208,8 +214,10 @@ function(hint_doubler_traps)
     hint(trap_doubler_plus statement "${doubling}"))
   trap(doubles_from_1
     hint(trap_doubler_first_kept statement "for (int i = 0; i < n; i++)"))
-  trap(doubles_to_n_1
-    hint(trap_doubler_last_kept statement "for (int i = 0; i < n; i++)"))
+  trap(doubles_to_n_1+hands_one_fewer
+    hint(trap_doubler_last_kept statement "for (int i = 0; i < n; i++)" statement2 "${call}"))
+  trap(list_short
+    hint(trap_doubler_list_short statement "int a[4] = {10, 20, 30, 40};"))
   trap(prints_from_1
     hint(trap_doubler_first_missing statement "for (int i = 0; i < nElementos; i++)"))
   trap(prints_to_n_1

@@ -180,7 +180,7 @@ endif()
 include("${here}/slips.cmake")
 
 # A recorded text with no row is left over from a slip taken out of the table.
-file(GLOB_RECURSE texts RELATIVE "${here}" "${here}/*.txt")
+file(GLOB texts RELATIVE "${here}" "${here}/*/*.txt")
 foreach(text IN LISTS texts)
   if(NOT text IN_LIST rows)
     string(APPEND failures "  ${text}: recorded, but no slip of slips.cmake prints it\n")

@@ -60,6 +60,12 @@ slip(oddsum adds_after_step trap_oddsum_step_first [[
 ]])
 slip(oddsum prints_i trap_oddsum_prints_i
   "cout << suma << endl;" "cout << i << endl;")
+slip(oddsum bound_999 trap_oddsum_to_999
+  "while (i <= 99);" "while (i <= 999);")
+slip(oddsum sum_not_stored trap_oddsum_zero
+  "suma += i;" "suma + i;")
+slip(oddsum prints_in_loop trap_oddsum_in_loop
+  "        i += 2;\n" "        i += 2;\n        cout << suma << endl;\n" "    cout << suma << endl;\n\n" "\n")
 
 # langtour: a reference, a string and one of its characters, a function, a class.
 slip(langtour index_0 trap_langtour_index_0
@@ -162,6 +168,8 @@ slip(tempchart plus_for_times trap_tempchart_plus
   "gcent * 1.8 + 32" "gcent + 1.8 + 32")
 slip(tempchart minus_for_plus trap_tempchart_minus
   "gcent * 1.8 + 32" "gcent * 1.8 - 32")
+slip(tempchart point_dropped trap_tempchart_18
+  "gcent * 1.8 + 32" "gcent * 18 + 32")
 slip(tempchart int_result trap_tempchart_int_result
   "float convertir(int gcent);" "int convertir(int gcent);" "float convertir(int gcent)\n" "int convertir(int gcent)\n")
 slip(tempchart int_gfahr trap_tempchart_int_result
@@ -210,6 +218,10 @@ slip(doubler doubles_from_1 trap_doubler_first_kept
   "for (int i = 0; i < n; i++)" "for (int i = 1; i < n; i++)")
 slip(doubler doubles_to_n_1 trap_doubler_last_kept
   "for (int i = 0; i < n; i++)" "for (int i = 0; i < n - 1; i++)")
+slip(doubler hands_one_fewer trap_doubler_last_kept
+  "mult2(a, nElementos);" "mult2(a, nElementos - 1);")
+slip(doubler list_short trap_doubler_list_short
+  "int a[4] = {10, 20, 30, 40};" "int a[4] = {10, 20, 30};")
 slip(doubler prints_from_1 trap_doubler_first_missing
   "for (int i = 0; i < nElementos; i++)" "for (int i = 1; i < nElementos; i++)")
 slip(doubler prints_to_n_1 trap_doubler_last_missing
