@@ -431,7 +431,7 @@ catalogue(trap_dotleader_swapped
   es "Tus líneas empiezan por la cantidad y terminan con el nombre: ¿están cambiados prov[i] y coef[i]? El libro escribe primero el nombre, `{statement}`, y después la cantidad, `{statement2}`.")
 catalogue(trap_dotleader_index_1
   en "Every line shows {shown}, the second element: is your index the digit 1 where the book has the letter i, `{statement}`?"
-  es "Todas las líneas muestran {shown}, el segundo elemento: ¿has puesto de índice el número 1, y el libro tiene la letra i, `{statement}`?")
+  es "Todas las líneas muestran {shown}, el segundo elemento: ¿has puesto como índice el número 1 donde el libro tiene la letra i, `{statement}`?")
 
 catalogue(trap_tempchart_from_0
   en "Your table starts at 0 C, the book's at -30 C: is `{statement}` missing? Without it the counter keeps the 0 it was declared with."
@@ -459,10 +459,10 @@ catalogue(trap_tempchart_step_first
   es "Tu tabla empieza en -24 C y termina en 102 C, un paso más tarde que la del libro: ¿suma tu bucle el incremento antes de convertir y escribir? El libro tiene `{statement}` al final del bucle.")
 catalogue(trap_tempchart_step_early
   en "Each Celsius value is 6 more than the one its Fahrenheit value was converted from: does your loop add the step between converting and printing? The book has `{statement}` last in the loop."
-  es "Cada valor Celsius es 6 más que el que se convirtió en su valor Fahrenheit: ¿suma tu bucle el incremento entre la conversión y la escritura? El libro tiene `{statement}` al final del bucle.")
+  es "Cada valor Celsius supera en 6 al que dio su valor Fahrenheit: ¿suma tu bucle el incremento entre la conversión y la escritura? El libro tiene `{statement}` al final del bucle.")
 catalogue(trap_tempchart_comma
-  en "Every Fahrenheit value is 40.00: does 1.8 have a comma for its point (1,8)? A number in C++ takes a point; with a comma, gcent * 1, 8 + 32 is two expressions, and its value is the last, 8 + 32. The book has `{statement}`."
-  es "Todos los valores Fahrenheit son 40.00: ¿tiene 1.8 una coma en vez del punto (1,8)? Un número en C++ lleva punto; con una coma, gcent * 1, 8 + 32 son dos expresiones, y su valor es el de la última, 8 + 32. El libro tiene `{statement}`.")
+  en "Every Fahrenheit value is 40.00: does 1.8 have a comma for its point (1,8)? In C++ a decimal number is written with a point; with a comma, gcent * 1, 8 + 32 is two expressions, and its value is the last, 8 + 32. The book has `{statement}`."
+  es "Todos los valores Fahrenheit son 40.00: ¿tiene 1.8 una coma en vez del punto (1,8)? En C++ los decimales se escriben con punto; con una coma, gcent * 1, 8 + 32 son dos expresiones, y su valor es el de la última, 8 + 32. El libro tiene `{statement}`.")
 catalogue(trap_tempchart_plus
   en "Your Fahrenheit values are the Celsius ones plus 33.80 (3.80 for -30 C): is the * of the formula a +? On a Spanish keyboard, + and * share a key. The book has `{statement}`."
   es "Tus valores Fahrenheit son los Celsius más 33.80 (3.80 para -30 C): ¿es un + el * de la fórmula? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
@@ -492,11 +492,11 @@ catalogue(trap_gridmax_int_max
   en "Your largest value is written {yours}, a whole number with no decimals, where the largest of your table is {largest}: is max an int? An int keeps only the whole part, and fixed and setprecision never change how it is written. The book has `{statement}`."
   es "Tu valor máximo se escribe {yours}, un número entero sin decimales, y el mayor de tu tabla es {largest}: ¿es max un int? Un int solo guarda la parte entera, y fixed y setprecision nunca cambian cómo se escribe. El libro tiene `{statement}`.")
 catalogue(trap_gridmax_not_halved
-  en "Your values are whole numbers up to {largest}, twice the book's halves from 0.00 to 9.50: is the division by 2.0 missing? The book has `{statement}`."
-  es "Tus valores son números enteros hasta {largest}, el doble de las mitades de 0.00 a 9.50 del libro: ¿falta la división entre 2.0? El libro tiene `{statement}`.")
+  en "Your values are whole numbers up to {largest}: twice the book's, which are halves from 0.00 to 9.50. Is the division by 2.0 missing? The book has `{statement}`."
+  es "Tus valores son números enteros hasta {largest}: el doble de los del libro, que son mitades de 0.00 a 9.50. ¿Falta la división entre 2.0? El libro tiene `{statement}`.")
 catalogue(trap_gridmax_by_columns
-  en "Your table holds the book's values, but drawn column by column: are the two loops that fill it swapped? In the book the loop over the rows is the outer one, `{statement}`, and the loop over the columns the inner one, `{statement2}`."
-  es "Tu tabla tiene los valores del libro, pero sacados columna a columna: ¿están intercambiados los dos bucles que la rellenan? En el libro el bucle de las filas es el exterior, `{statement}`, y el de las columnas el interior, `{statement2}`.")
+  en "Your table holds the book's values, but placed column by column: are the two loops that fill it swapped? In the book the loop over the rows is the outer one, `{statement}`, and the loop over the columns the inner one, `{statement2}`."
+  es "Tu tabla tiene los valores del libro, pero colocados columna a columna: ¿están intercambiados los dos bucles que la rellenan? En el libro el bucle de las filas es el exterior, `{statement}`, y el de las columnas el interior, `{statement2}`.")
 catalogue(trap_gridmax_shape
   en "Your table has 10 rows of 5 values, the book's 5 rows of 10: are filas and columnas swapped? The book has `{statement}` and `{statement2}`."
   es "Tu tabla tiene 10 filas de 5 valores, y la del libro 5 filas de 10: ¿están intercambiados filas y columnas? El libro tiene `{statement}` y `{statement2}`.")
@@ -506,7 +506,7 @@ catalogue(trap_doubler_not_doubled
   es "Tus valores no están duplicados: 10 20 30 40 es el array tal como se inicializó. ¿Falta la llamada `{statement}`, o está después del bucle que escribe? ¿O calcula mult2 matrizX[i] * 2 sin guardarlo? El libro tiene `{statement2}`.")
 catalogue(trap_doubler_plus
   en "Your values are 2 more, not twice as much (12 for 10): is the * of mult2 a +? On a Spanish keyboard, + and * share a key. The book has `{statement}`."
-  es "Tus valores tienen 2 más, no son el doble (12 para el 10): ¿es un + el * de mult2? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
+  es "A tus valores se les suma 2, en vez de duplicarlos (12 para el 10): ¿es un + el * de mult2? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
 catalogue(trap_doubler_first_kept
   en "Only your first value, 10, is not doubled: does the loop of mult2 start at 1? Indexes count from 0: the book has `{statement}`."
   es "Solo tu primer valor, el 10, no está duplicado: ¿empieza en 1 el bucle de mult2? Los índices empiezan en 0: el libro tiene `{statement}`.")
@@ -524,7 +524,7 @@ catalogue(trap_doubler_last_missing
   es "A tu línea le falta el último valor, el 80: ¿se detiene un paso antes el bucle que escribe? El libro tiene `{statement}`.")
 catalogue(trap_doubler_index_1
   en "Every value on your line is 40, the second element: is your index the digit 1 where the book has the letter i? The book has `{statement}`."
-  es "Todos los valores de tu línea son 40, el segundo elemento: ¿has puesto de índice el número 1, y el libro tiene la letra i? El libro tiene `{statement}`.")
+  es "Todos los valores de tu línea son 40, el segundo elemento: ¿has puesto como índice el número 1 donde el libro tiene la letra i? El libro tiene `{statement}`.")
 catalogue(trap_doubler_indexes
   en "Your line holds 0 1 2 3, the indexes, not the values: does it print i instead of a[i]? The book has `{statement}`."
   es "Tu línea tiene 0 1 2 3, los índices, no los valores: ¿escribe i en vez de a[i]? El libro tiene `{statement}`.")
