@@ -317,10 +317,10 @@ function(as_text halves out)
 endfunction()
 
 # own_table(): for the relations about the largest value, sets table to your 50 values in
-# halves, largest to the largest of them, and your_largest to the number on your last
-# line; table is "" unless your table is the book's (the reference's values, or with the
-# layout alone your own, laid out as the book lays them out), and only your last line
-# differs.
+# halves, and largest, smallest, initial and final to the largest, the smallest, the first
+# and the last of them, and your_largest to the number on your last line; table is ""
+# unless your table is the book's (the reference's values, or with the layout alone your
+# own, laid out as the book lays them out), and only your last line differs.
 macro(own_table)
   set(table "")
   list(LENGTH your_lines grid_count)
@@ -330,39 +330,45 @@ macro(own_table)
     largest_line("${your_lines}" 5 your_largest)
     if(your_rows STREQUAL book_rows AND NOT your_largest STREQUAL "")
       set(table "${your_table}")
-      set(largest 0)
+      list(GET table 0 initial)
+      list(GET table -1 final)
+      set(largest ${initial})
+      set(smallest ${initial})
       foreach(value IN LISTS table)
         if(value GREATER largest)
           set(largest ${value})
+        elseif(value LESS smallest)
+          set(smallest ${value})
         endif()
       endforeach()
     endif()
   endif()
 endmacro()
 
-# is_value(number halves out): whether the number of your last line is the value halves.
-function(is_value number halves out)
-  as_text(${halves} text)
-  if(number STREQUAL text)
+# largest_is(which out): whether the number on your last line is the value which
+# (smallest, final or initial) of your table, and that alone of the three, and less than
+# the largest. Where two of them are the same value, the slip cannot be told, and no
+# trap is named.
+function(largest_is which out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(table STREQUAL "" OR NOT ${${which}} LESS largest)
+    return()
+  endif()
+  foreach(other smallest final initial)
+    if(NOT other STREQUAL which AND ${${other}} EQUAL ${${which}})
+      return()
+    endif()
+  endforeach()
+  as_text(${${which}} text)
+  if(your_largest STREQUAL text)
     set(${out} TRUE PARENT_SCOPE)
-  else()
-    set(${out} FALSE PARENT_SCOPE)
   endif()
 endfunction()
 
 # The largest value is the smallest: the comparison is the wrong way round.
 function(hint_gridmax_minimum)
-  if(table STREQUAL "")
-    return()
-  endif()
-  set(smallest ${largest})
-  foreach(value IN LISTS table)
-    if(value LESS smallest)
-      set(smallest ${value})
-    endif()
-  endforeach()
-  is_value("${your_largest}" ${smallest} found)
-  if(found AND smallest LESS largest)
+  largest_is(smallest found)
+  if(found)
     as_text(${largest} book)
     hint(trap_gridmax_minimum yours ${your_largest} largest ${book}
       statement "if (matriz2d[fila][col] > max)")
@@ -372,12 +378,8 @@ endfunction()
 # The largest value is the last: every value was stored in max, as an if ended by ";"
 # does.
 function(hint_gridmax_last_value)
-  if(table STREQUAL "")
-    return()
-  endif()
-  list(GET table -1 final)
-  is_value("${your_largest}" ${final} found)
-  if(found AND final LESS largest)
+  largest_is(final found)
+  if(found)
     as_text(${largest} book)
     hint(trap_gridmax_last_value yours ${your_largest} largest ${book}
       statement "if (matriz2d[fila][col] > max)")
@@ -386,12 +388,8 @@ endfunction()
 
 # The largest value is the first: max never changed after max = matriz2d[0][0].
 function(hint_gridmax_first_value)
-  if(table STREQUAL "")
-    return()
-  endif()
-  list(GET table 0 initial)
-  is_value("${your_largest}" ${initial} found)
-  if(found AND initial LESS largest)
+  largest_is(initial found)
+  if(found)
     as_text(${largest} book)
     hint(trap_gridmax_first_value yours ${your_largest} largest ${book}
       statement "max = matriz2d[fila][col];")
