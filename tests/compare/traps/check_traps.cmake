@@ -3,10 +3,9 @@
 #
 #   cmake -DTOOL=tools/compare.cmake -DPROGRAM=name -DWORK=dir -P check_traps.cmake
 #
-# For each slip, the report on its text, in English and in Spanish (and for gridmax
-# against its reference's text and against the layout alone), must give first the hint
-# of the trap the table names, put as a question, quoting statements that are the book's
-# own; a slip whose trap is "-", and each text of the table at the end that no slip
+# For each slip, the report on its text (and for gridmax against its reference's text and
+# against the layout alone) must give first the hint of the trap the table names, in
+# English and in Spanish, put as a question, quoting statements that are the book's own; a slip whose trap is "-", and each text of the table at the end that no slip
 # prints, must get the hint of no trap. Each row of the program's table in traps.cmake
 # must name slips of slips.cmake that print one text and expect its hint. All in one
 # process, with no program run: a failure names each slip and language that went wrong.
@@ -28,9 +27,11 @@ function(recorded file out)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
-# report_on(your_hex layout out_report out_keys): the report on your text, and the keys
-# of the hints it gave. layout: against the layout alone (gridmax).
-function(report_on your_hex layout out_report out_keys)
+# report_on(your_hex layout whole out_report out_keys): the report on your text, and the
+# keys of the hints it gave. layout: against the layout alone (gridmax). whole: the whole
+# report, as compare() makes it; otherwise the hint of the traps alone, which is the
+# first of the whole report when they name one.
+function(report_on your_hex layout whole out_report out_keys)
   string(LENGTH "${your_hex}" digits)
   math(EXPR your_bytes "${digits} / 2")
   set(your_err "")
@@ -41,10 +42,10 @@ function(report_on your_hex layout out_report out_keys)
   set(layout_why "")
   set(layout_how "")
   set(name ${PROGRAM})
+  split_lines("${your_hex}" your_lines)
   if(NOT name STREQUAL "gridmax")
     recorded("${expected_dir}/${name}.txt" book_hex)
   elseif(layout)
-    split_lines("${your_hex}" your_lines)
     say(layout_why no_reference)
     how_to_build_reference(layout_how)
     layout_text("${your_lines}" text)
@@ -52,17 +53,37 @@ function(report_on your_hex layout out_report out_keys)
   else()
     recorded("${here}/gridmax/book.txt" book_hex)
   endif()
-  analyse(report verdict)
-  get_property(keys GLOBAL PROPERTY compare.said_keys)
+  if(whole)
+    analyse(report verdict)
+    get_property(keys GLOBAL PROPERTY compare.said_keys)
+  else()
+    # What the traps read, as analyse() sets it, and an order of hints with them alone.
+    split_lines("${book_hex}" book_lines)
+    list(LENGTH book_lines book_count)
+    list(LENGTH your_lines your_count)
+    set(layout_only ${layout})
+    set(hint_order TRAPS traps)
+    set_property(GLOBAL PROPERTY compare.said "")
+    set_property(GLOBAL PROPERTY compare.said_keys "")
+    set(report "")
+    ask_hints(TRAPS report)
+    get_property(keys GLOBAL PROPERTY compare.said_keys)
+  endif()
   set(${out_report} "${report}" PARENT_SCOPE)
   set(${out_keys} "${keys}" PARENT_SCOPE)
 endfunction()
 
 # check(what your_hex trap layout language out): what is wrong with the report on your
-# text, in language, when the trap whose key is trap ("-": none) must be named.
+# text, in language, when the trap whose key is trap ("-": none) must be named. The whole
+# report is made in English; in Spanish, the traps' hint alone, which is all that the
+# language changes here.
 function(check what your_hex trap layout language out)
   set(compare_language ${language})
-  report_on("${your_hex}" ${layout} report keys)
+  set(whole FALSE)
+  if(language STREQUAL "en")
+    set(whole TRUE)
+  endif()
+  report_on("${your_hex}" ${layout} ${whole} report keys)
   if(DUMP)
     message("==== ${what} (${language})\n${report}")
   endif()
