@@ -75,12 +75,14 @@ endfunction()
 
 # check(what your_hex trap layout language out): what is wrong with the report on your
 # text, in language, when the trap whose key is trap ("-": none) must be named. The whole
-# report is made in English; in Spanish, the traps' hint alone, which is all that the
-# language changes here.
+# report, to see that the trap's hint comes first, is made in English where a trap must
+# be named (for gridmax, against the reference's text); otherwise the traps' hint alone
+# is asked, which is all that the language, or the layout alone, changes here, and the
+# only hint that names a trap.
 function(check what your_hex trap layout language out)
   set(compare_language ${language})
   set(whole FALSE)
-  if(language STREQUAL "en")
+  if(language STREQUAL "en" AND NOT trap STREQUAL "-" AND NOT layout)
     set(whole TRUE)
   endif()
   report_on("${your_hex}" ${layout} ${whole} report keys)
