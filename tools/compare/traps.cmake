@@ -1,7 +1,7 @@
-# Each program's own traps: the slips that a reader retyping a program of the book makes
-# most, which change a value and leave the layout as it is. A teacher who sees "2499"
-# under the book's "2500" knows at once what was typed; so does the hint traps, asked
-# first of the hints about the text as a whole (see hint_order in hints.cmake).
+# Each program's own traps: slips that a reader retyping a program of the book plausibly
+# makes, which change a value and leave the layout as it is. A teacher who sees "2499"
+# under the book's "2500" knows at once what was typed; the hint traps does the same, and
+# is asked first of the hints about the text as a whole (see hint_order in hints.cmake).
 #
 # Where a program's text is fixed, its traps are the rows of a table, the function
 # hint_<program>_traps, asked in order:
