@@ -1,48 +1,45 @@
 # Checks that a program you typed yourself prints the same text as the book's program.
 #
-#   cmake [-DCOMPARE_LANGUAGE=en|es] [-DCOMPARE_...] -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR]
+#   cmake [-DCOMPARE_...=value...] -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR]
 #
 #   NAME        the program of the book: langtour, dotleader, oddsum, tempchart, gridmax
 #               or doubler
 #   EXECUTABLE  the program you built from your own source
-#   BUILD_DIR   where this project was built, for gridmax only (default: build, relative
-#               to the current folder)
-#   COMPARE_LANGUAGE  the language of the report: en (English) or es (Spanish). Without
-#               it, the locale's, as compare/language.cmake says.
+#   BUILD_DIR   a build of this project, where gridmax's reference program is (see below)
+#
+# The options, each given with -D before -P:
+#   COMPARE_LANGUAGE  the language of the report, en (English) or es (Spanish); without
+#                     it, the system's, as compare/language.cmake says
+#   COMPARE_TIMEOUT   the seconds a program may run (10)
 #   COMPARE_EMULATOR  a command that starts the programs, such as wine for Windows ones
 #   COMPARE_CRLF      ON: take CR LF for a newline, as where Windows programs run
-#   COMPARE_TIMEOUT   the seconds a program may run (10 when not given)
-#   COMPARE_STALE_AGE the age in seconds of a work folder left behind by a stopped run
-#               that a new run removes (3600 when not given)
+#   COMPARE_STALE_AGE the age in seconds after which a work folder left by a stopped run
+#                     is removed (3600)
 #
-# The tool runs EXECUTABLE once, with no arguments and an empty standard input, and
-# compares every byte it prints with the text of the book: tests/expected/NAME.txt, found
-# beside this folder. gridmax's values come from the C library's rand, so its text is the
-# one gridmax_reference prints on this platform; the tool looks for that program in
-# BUILD_DIR/tests and in BUILD_DIR/tests/<config> (Debug, Release, RelWithDebInfo,
-# MinSizeRel). When it is not built there, the tool checks gridmax's layout alone (five
-# rows of ten fields "   d.d0", then "Valor m\xE1ximo: d.d0"), says so and says how to
-# build it. A layout in which none of the 50 values is a half (x.50) counts as a
-# difference: such values come from a division of two integers.
+# The tool runs EXECUTABLE once, with no arguments and an empty standard input, for
+# COMPARE_TIMEOUT seconds at most and, where there is a POSIX shell, with a cap on what
+# it may write; it compares every byte it prints (the first 64 KiB) with the text of the
+# book, tests/expected/NAME.txt beside this folder. gridmax's values come from the C
+# library's rand, so its text is what gridmax_reference prints: the tool looks for it
+# in BUILD_DIR when it is given, else in build under the current folder and in this
+# project's build folders (build, build-*, out/build/*), in tests and in its
+# configuration folders. Without it, the tool checks gridmax's layout alone, says that
+# the values could not be compared and how to build the reference, and fails.
 #
-# A program may run for 10 seconds, and of its text the first 64 KiB are compared. When it
-# prints more, or is stopped, the tool says so instead of counting the lines of the part
-# it read.
+# When the texts are the same and the program ended as the book's does (status 0,
+# nothing on standard error), it says so in one line and exits with status 0. Otherwise
+# it shows the first lines that differ, the book's above yours, with a blank as a middle
+# dot, the end of a line as "$" and a byte outside ASCII (or a control byte) as its
+# escape, such as \xE1; below them, the hints that name the slips it recognises (see
+# compare/hints.cmake); and it exits with status 1, or 2 when gridmax's values could not
+# be compared. Before CMake 3.29 a script cannot choose its exit status quietly: it then
+# ends with CMake's own "CMake Error" line and status 1, and its words tell the two apart.
 #
-# When the texts are the same, it says so in one line and exits with status 0. Otherwise
-# it shows the first lines that differ, the book's above yours, with a blank shown as a
-# middle dot, the end of a line as "$" and a byte outside ASCII (or a control byte) as its
-# escape, such as \xE1; it names the slips it recognises; and it exits with a non-zero
-# status. A non-zero exit status of your program, or text on its standard error, counts as
-# a difference too.
-#
-# Line ends: on Windows a program's "\n" reaches a file as CR LF, so there the tool takes
-# CR LF (or LF alone) for a newline, in your text and in the book's. Elsewhere a CR is a
-# byte like any other, and one before the end of a line is reported.
+# Line ends: on Windows a program's "\n" reaches a file as CR LF, so there (and with
+# COMPARE_CRLF) the tool takes CR LF, or LF alone, for a newline, in your text and in the
+# book's. Elsewhere a CR is a byte like any other, and one before a line end is reported.
 #
 # The tool uses CMake commands alone (CMake 3.16 or newer), so it runs wherever CMake does.
-# Before CMake 3.29 a script cannot choose its exit status quietly: a difference then ends
-# with CMake's own "CMake Error" line and status 1.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -104,7 +101,7 @@ if(NOT problem STREQUAL "")
 else()
   make_work_dir(work)
   compare("${name}" "${executable}")
-  file(REMOVE_RECURSE "${work}")
+  remove_work_dir("${work}")
   set(failure "")
   if(verdict STREQUAL "differs")
     say(failure failure_differs name ${name})

@@ -14,15 +14,15 @@ set(slips_dir "${CMAKE_CURRENT_LIST_DIR}/slips")
 include("${slips_dir}/slips.cmake")
 file(MAKE_DIRECTORY "${WORK}")
 set(work "${WORK}")
-set(crlf FALSE) # the texts were recorded on Linux
+set(crlf FALSE) # most texts were recorded on Linux; see WINDOWS in slips.cmake
 string(ASCII 194 183 blank_mark)
 
-# recorded(file out): the hex of a recorded file, "" when there is none.
+# recorded(file out): the hex of a recorded file, "" when there is none; with crlf, its
+# CR LF taken for a newline, as the tool takes them.
 function(recorded file out)
   set(hex "")
   if(EXISTS "${file}")
-    file(READ "${file}" hex HEX)
-    string(TOLOWER "${hex}" hex)
+    read_hex("${file}" hex)
   endif()
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
@@ -35,6 +35,11 @@ function(check slip language out)
   set(file "${slip}")
   if(layout)
     string(REGEX REPLACE "\\.layout$" "" file "${slip}")
+  endif()
+  get_property(windows GLOBAL PROPERTY slip.${slip}.WINDOWS)
+  set(crlf FALSE)
+  if(windows)
+    set(crlf TRUE)
   endif()
   recorded("${slips_dir}/${file}.out" your_hex)
   file(SIZE "${slips_dir}/${file}.out" your_bytes)

@@ -51,7 +51,7 @@ set(hint_order
             blank_line_at_end past_array_after_text line_after_text bytes_after_text
             stops_early line_missing blank_line repeated_line past_array_row line_extra
             past_array_in_line fewer_lines more_lines
-  FORMAT    tab_for_setw no_fixed_scientific int_for_float no_fixed precision
+  FORMAT    tab_for_setw no_fixed_scientific int_for_float float_for_int no_fixed precision
             no_decimals column_alignment column_position
   LINE_END  line_end_missing line_end_extra
   LINE      carriage_return trailing_blanks scientific decimals fill byte_outside_ascii
@@ -181,6 +181,12 @@ function(hint_other_rand)
   if(NOT name STREQUAL "gridmax" OR layout_only OR NOT your_again_hex STREQUAL your_hex)
     return()
   endif()
+  # Values drawn as the book draws them, from 0.00 to 9.50: some are 5.00 or more (all
+  # but once in 2^50). Fewer come from another formula, such as rand() % 10.
+  gridmax_values("${your_lines}" values)
+  if(NOT values MATCHES "(^|;)[5-9]\\.")
+    return()
+  endif()
   how_to_build_reference(how)
   hint(other_rand how "${how}")
 endfunction()
@@ -247,9 +253,10 @@ function(hint_exit_status)
 endfunction()
 
 # system("pause") and system("cls"): what they leave, wherever they run. On Windows, the
-# words of pause (in the system's language: "Press any key to continue . . .") and the
-# form feed of cls reach the text; elsewhere the shell says on standard error that it
-# has no such command.
+# words of pause (in the system's language: "Press any key to continue . . .", under Wine
+# "Press any key to continue...") and the form feed of cls reach the text, the words of
+# pause before the program's own text when that is still in its buffer; elsewhere the
+# shell says on standard error that it has no such command.
 function(hint_system_call_error)
   readable("${your_err}" err)
   if(err MATCHES "(^|\n)[^\n]*pause: (command )?not found")
@@ -260,10 +267,19 @@ function(hint_system_call_error)
 endfunction()
 
 function(hint_system_call)
-  has_bytes("${your_hex}" 2e202e202e pause_dots)
-  has_bytes("${book_hex}" 2e202e202e book_dots)
+  # "continu", then ". . ." (Windows) or "..." (Wine), in any language that says so.
+  has_bytes("${your_hex}" 636f6e74696e75 continues)
+  has_bytes("${your_hex}" 2e202e202e spaced_dots)
+  has_bytes("${your_hex}" 2e2e2e dots)
+  has_bytes("${book_hex}" 636f6e74696e75 book_continues)
   has_bytes("${your_hex}" 0c form_feed)
-  if(pause_dots AND NOT book_dots)
+  set(pause_dots FALSE)
+  if(continues AND NOT book_continues)
+    if(spaced_dots OR dots)
+      set(pause_dots TRUE)
+    endif()
+  endif()
+  if(pause_dots)
     hint(system_pause)
   elseif(form_feed)
     hint(system_cls)
@@ -722,6 +738,30 @@ function(hint_int_for_float)
   endif()
 endfunction()
 
+# A float or a double where the book has an int: a whole number written with decimals
+# (-30.000000, or -24.00, for -30 and -24).
+function(hint_float_for_int)
+  number_pairs(pairs)
+  set(first "")
+  foreach(pair IN LISTS pairs)
+    string(REPLACE "|" ";" fields "${pair}")
+    list(GET fields 1 book)
+    list(GET fields 2 yours)
+    if(book MATCHES "\\." OR NOT yours MATCHES "^${book}\\.0+$")
+      return()
+    endif()
+    if(first STREQUAL "")
+      set(first "${fields}")
+    endif()
+  endforeach()
+  if(NOT first STREQUAL "")
+    list(GET first 0 line)
+    list(GET first 1 book)
+    list(GET first 2 yours)
+    hint(float_for_int line ${line} book ${book} yours ${yours})
+  endif()
+endfunction()
+
 # Without fixed, the precision counts all the digits and the zeros at the end are dropped:
 # 3.5 for 3.50, 3 for 3.00; so the numbers have more decimals and fewer.
 function(hint_no_fixed)
@@ -963,6 +1003,17 @@ function(hint_column_alignment)
   string(REGEX REPLACE ",.*" "" book_end "${book_ends}")
   string(REGEX REPLACE ",.*" "" your_start "${your_starts}")
   string(REGEX REPLACE ",.*" "" your_end "${your_ends}")
+  # Aligned the other way, a field keeps its width: the lines keep their lengths. (A
+  # field with no width at all moves the columns after it instead.)
+  list(GET columns 2 line)
+  math(EXPR index "${line} - 1")
+  list(GET book_lines ${index} book)
+  list(GET your_lines ${index} yours)
+  string(LENGTH "${book}" book_length)
+  string(LENGTH "${yours}" your_length)
+  if(NOT book_length EQUAL your_length)
+    return()
+  endif()
   if(book_right AND NOT book_left AND your_left AND NOT your_right)
     hint(column_not_right text "${shown}" book ${book_end} yours ${your_start})
   elseif(book_left AND NOT book_right AND your_right AND NOT your_left)

@@ -261,6 +261,9 @@ catalogue(no_fixed_scientific
 catalogue(int_for_float
   en "On line {line} the book writes {book}, and yours {yours}: the decimals are cut off, as when the value is kept in an int. In the book it is a float or a double: check the type of the variable (or of the function) that holds it."
   es "En la línea {line} el libro escribe {book}, y el tuyo {yours}: se pierden los decimales, como cuando el valor se guarda en un int. En el libro es un float o un double: revisa el tipo de la variable (o de la función) que lo guarda.")
+catalogue(float_for_int
+  en "On line {line} the book writes {book}, a whole number, and yours {yours}: is the value kept in a float or a double? In the book it is an int, which has no decimals: check the type of the variable that holds it."
+  es "En la línea {line} el libro escribe {book}, un número entero, y el tuyo {yours}: ¿se guarda el valor en un float o un double? En el libro es un int, que no tiene decimales: revisa el tipo de la variable que lo guarda.")
 catalogue(no_fixed
   en "On line {line} the book writes {book}, and yours {yours}: without fixed, the zeros at the end of the decimals are dropped. Put fixed before the numbers (cout << fixed), as the book does."
   es "En la línea {line} el libro escribe {book}, y el tuyo {yours}: sin fixed, los ceros del final de los decimales desaparecen. Pon fixed antes de los números (cout << fixed), como hace el libro.")

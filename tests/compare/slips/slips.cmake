@@ -4,10 +4,12 @@
 # printed is recorded beside this file (see record.cmake): NAME.out, with NAME.err and
 # NAME.status where it wrote to standard error or did not end with 0.
 #
-#   slip(NAME PROGRAM [TYPED find replace [find replace]...] [AGAIN] [LAYOUT]
+#   slip(NAME PROGRAM [TYPED find replace [find replace]...] [AGAIN] [LAYOUT] [WINDOWS]
 #        VERDICT same|differs|ending|uncompared [LINE n] [EN text ES text | NO_HINT])
 #
 # TYPED: the change, as text of the book's source and what was typed in its place.
+# WINDOWS: built with MinGW and run under Wine (LANG=C, or es_ES.UTF-8 where the name
+# says so), by hand: its text has Windows's CR LF, which the check takes for a newline.
 # AGAIN: gridmax, run a second time (NAME.again.out), as the tool runs it when all its
 # values differ. LAYOUT: gridmax, checked against the layout alone, as where no
 # reference program is built; otherwise against the book's text, NAME gridmax.book.out.
@@ -19,13 +21,13 @@ function(slip name program)
   set(key "")
   set(pairs 0)
   set(half find)
-  foreach(field TYPED EN ES VERDICT LINE AGAIN LAYOUT NO_HINT)
+  foreach(field TYPED EN ES VERDICT LINE AGAIN LAYOUT WINDOWS NO_HINT)
     set_property(GLOBAL PROPERTY slip.${name}.${field} "")
   endforeach()
   math(EXPR last "${ARGC} - 1")
   foreach(i RANGE 2 ${last})
     set(arg "${ARGV${i}}")
-    if(arg MATCHES "^(AGAIN|LAYOUT|NO_HINT)$")
+    if(arg MATCHES "^(AGAIN|LAYOUT|WINDOWS|NO_HINT)$")
       set_property(GLOBAL PROPERTY slip.${name}.${arg} TRUE)
       set(key "")
     elseif(arg MATCHES "^(TYPED|EN|ES|VERDICT|LINE)$")
@@ -103,6 +105,13 @@ slip(doubler.pause doubler TYPED [[    cout.flush();]] [[    system("pause");
   EN [[Hint: Your program runs system("pause"), which waits for a key so that the console window stays open; the book]]
   ES [[Pista: Tu programa ejecuta system("pause"), que espera a que pulses una tecla para que la ventana de la consol]])
 
+slip(doubler.pause_windows doubler WINDOWS TYPED [[    cout.flush();]] [[    system("pause");
+    cout.flush();]] [[#include <iostream>]] [[#include <iostream>
+#include <cstdlib>]]
+  VERDICT differs LINE 2
+  EN [[Hint: Your program runs system("pause"), which waits for a key]]
+  ES [[Pista: Tu programa ejecuta system("pause"), que espera a que pulses una tecla]])
+
 # ---------------------------------------------------------------------------------------
 # oddsum
 
@@ -120,6 +129,13 @@ slip(oddsum.pause_unflushed oddsum TYPED [[cout << suma << endl;]] [[cout << sum
   VERDICT ending LINE none
   EN [[Hint: Your program runs system("pause"), which waits for a key so that the console window stays open; the book]]
   ES [[Pista: Tu programa ejecuta system("pause"), que espera a que pulses una tecla para que la ventana de la consol]])
+slip(oddsum.pause_unflushed_windows oddsum WINDOWS
+  TYPED [[cout << suma << endl;]] [[cout << suma << "\n";
+    system("pause");]] [[#include <iostream>]] [[#include <iostream>
+#include <cstdlib>]]
+  VERDICT differs LINE 1
+  EN [[Hint: Your program runs system("pause"), which waits for a key]]
+  ES [[Pista: Tu programa ejecuta system("pause"), que espera a que pulses una tecla]])
 slip(oddsum.cls oddsum TYPED [[    int i = 1, suma = 0;]] [[    system("cls");
     int i = 1, suma = 0;]] [[#include <iostream>]] [[#include <iostream>
 #include <cstdlib>]]
@@ -278,3 +294,66 @@ slip(gridmax.blank_line gridmax TYPED [[    cout << "Valor]] [[    cout << endl;
     cout << "Valor]] VERDICT differs LINE 6
   EN [[Hint: Your line 6 is empty, and the book has no empty line there:]]
   ES [[Pista: Tu línea 6 está vacía, y el libro no tiene ahí ninguna línea vacía:]])
+
+# ---------------------------------------------------------------------------------------
+# Twenty more, typed after the hints were written, to see that none misleads: each gets
+# the hint that fits it for sure, or a question, or none.
+
+slip(new.langtour_cout_car_int langtour TYPED [[cout << car << endl;]] [[cout << static_cast<int>(car) << endl;]]
+  VERDICT differs LINE 3 NO_HINT)
+slip(new.langtour_surname_blank langtour TYPED [[Apellidos = "Zorbanel";]] [[Apellidos = "Zorbanel ";]]
+  VERDICT differs LINE 4
+  EN [[Hint: Your line 4 ends with a blank that the book's does not have:]]
+  ES [[Pista: Tu línea 4 termina con un espacio que la del libro no tiene:]])
+slip(new.langtour_no_test langtour TYPED [[    Test();
+]] [[]] VERDICT differs LINE 4
+  EN [[Hint: Line 4 of the book, "Zorbanel$", is missing from your text; the lines after it are all there.]]
+  ES [[Pista: Falta en tu texto la línea 4 del libro, «Zorbanel$»; las líneas que la siguen están todas.]])
+slip(new.langtour_endl_first langtour TYPED [[    cout << dato2 << endl;]] [[    cout << endl << dato2;]]
+  VERDICT differs LINE 1 NO_HINT)
+slip(new.dotleader_fill_dash dotleader TYPED [[setfill('.')]] [[setfill('-')]] VERDICT differs LINE 1
+  EN [[Hint: Where the book's line 1 has dots (.), yours has '-':]]
+  ES [[Pista: Donde la línea 1 del libro tiene puntos (.), la tuya tiene '-':]])
+slip(new.dotleader_setw_swapped dotleader TYPED [[setw(15)]] [[setw(10)]] [[right << setw(10)]] [[right << setw(15)]]
+  VERDICT same LINE none NO_HINT)
+slip(new.dotleader_no_setw dotleader TYPED [[<< right << setw(10) << setprecision(2)]] [[<< right << setprecision(2)]]
+  VERDICT differs LINE 1
+  EN [[Hint: On line 1, "5198.00" starts at column 19 in the book, and at column 16 in yours:]]
+  ES [[Pista: En la línea 1, «5198.00» empieza en la columna 19 en el libro, y en la 16 en el tuyo:]])
+slip(new.dotleader_precision_once dotleader TYPED [[setprecision(2)]] [[setprecision(1)]]
+  VERDICT differs LINE 1
+  EN [[Hint: On line 1 the book writes 5198.00, with 2 decimals, where yours writes 5198.0, with 1:]]
+  ES [[Pista: En la línea 1 el libro escribe 5198.00, con 2 decimales, y el tuyo escribe 5198.0, con 1:]])
+slip(new.dotleader_fill_after dotleader TYPED [=[<< setw(15) << setfill('.') << prov[i]]=] [=[<< setw(15) << prov[i] << setfill('.')]=]
+  VERDICT differs LINE 1
+  EN [[Hint: Where the book's line 1 has dots (.), yours has blanks (~):]]
+  ES [[Pista: Donde la línea 1 del libro tiene puntos (.), la tuya tiene espacios (~):]])
+slip(new.oddsum_while_first oddsum TYPED [[int i = 1, suma = 0;]] [[int i = 0, suma = 0;]]
+  VERDICT differs LINE 1 NO_HINT)
+slip(new.oddsum_step_one oddsum TYPED [[i += 2;]] [[i += 1;]] VERDICT differs LINE 1 NO_HINT)
+slip(new.oddsum_print_in_loop oddsum TYPED [[        i += 2;]] [[        i += 2;
+        cout << suma << endl;]] VERDICT differs LINE 1
+  EN [[Hint: Your text has 51 lines, and the book's only 1 line.]]
+  ES [[Pista: Tu texto tiene 51 líneas, y el del libro solo 1 línea.]])
+slip(new.tempchart_step_five tempchart TYPED [[int incremento = 6;]] [[int incremento = 5;]]
+  VERDICT differs LINE 2
+  EN [[Hint: Your text has 27 lines, and the book's only 22.]]
+  ES [[Pista: Tu texto tiene 27 líneas, y el del libro solo 22.]])
+slip(new.tempchart_c_no_blank tempchart TYPED [[<< " C";]] [[<< "C";]] VERDICT differs LINE 1 NO_HINT)
+slip(new.tempchart_celsius_float tempchart TYPED [[int nGradosCentigrados = 0;]] [[float nGradosCentigrados = 0;]]
+  VERDICT differs LINE 1
+  EN [[Hint: On line 1 the book writes -30, a whole number, and yours -30.000000:]]
+  ES [[Pista: En la línea 1 el libro escribe -30, un número entero, y el tuyo -30.000000:]])
+slip(new.tempchart_up_to_sup tempchart TYPED [[const int SUP = 100;]] [[const int SUP = 102;]]
+  VERDICT differs LINE 23
+  EN [[Hint: Your text has one line more than the book's, line 23, after all of the book's lines:]]
+  ES [[Pista: Tu texto tiene una línea más que el del libro, la 23, después de todas las del libro:]])
+slip(new.tempchart_endl tempchart TYPED [[<< " F\n";]] [[<< " F" << endl;]]
+  VERDICT same LINE none NO_HINT)
+slip(new.gridmax_max_zero gridmax TYPED [[    max = matriz2d[0][0];
+]] [[]] VERDICT same LINE none NO_HINT)
+slip(new.gridmax_rand_10 gridmax TYPED [[rand() % 20]] [[rand() % 10]] AGAIN VERDICT differs LINE 1 NO_HINT)
+slip(new.doubler_no_mult2 doubler TYPED [[    mult2(a, nElementos);
+]] [[]] VERDICT differs LINE 1 NO_HINT)
+slip(new.doubler_comma doubler TYPED [[cout << a[i] << " ";]] [[cout << a[i] << ", ";]]
+  VERDICT differs LINE 1 NO_HINT)
