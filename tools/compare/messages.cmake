@@ -380,8 +380,8 @@ catalogue(trap_oddsum_to_999
   en "Your sum is 250000, that of the odd numbers up to 999: does your loop stop at 999 instead of 99? The book has `{statement}`."
   es "Tu suma es 250000, la de los impares hasta el 999: ¿se detiene tu bucle en 999 en vez de en 99? El libro tiene `{statement}`.")
 catalogue(trap_oddsum_in_loop
-  en "Your text has 50 lines, the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once: is `{statement}` inside the loop? The book has it after `{statement2}`."
-  es "Tu texto tiene 50 líneas, la suma tras cada paso (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez: ¿está `{statement}` dentro del bucle? El libro lo tiene después de `{statement2}`.")
+  en "Your text holds the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once: is `{statement}` inside the loop? The book has it only after `{statement2}`."
+  es "Tu texto tiene la suma tras cada paso (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez: ¿está `{statement}` dentro del bucle? El libro lo tiene solo después de `{statement2}`.")
 catalogue(trap_oddsum_prints_i
   en "Your program prints 101, the value of i when the loop ends: does it print i instead of suma? The book has `{statement}`."
   es "Tu programa escribe 101, el valor de i cuando termina el bucle: ¿escribe i en vez de suma? El libro tiene `{statement}`.")
@@ -396,8 +396,8 @@ catalogue(trap_langtour_index_3
   en "Your line 3 is a NUL byte (\\x00), which a terminal does not show: is your index 3? The letters of abc are at 0, 1 and 2, and at 3 a string holds the '\\0' that follows its end. The book has `{statement}`."
   es "Tu línea 3 es un byte NUL (\\x00), que la terminal no muestra: ¿es 3 tu índice? Las letras de abc están en 0, 1 y 2, y en el 3 una cadena (string) guarda el '\\0' que sigue a su final. El libro tiene `{statement}`.")
 catalogue(trap_langtour_code
-  en "Your line 3 is 98, the code of the letter b: is car an int? A char is printed as its letter, an int as its number: the book has `{statement}`."
-  es "Tu línea 3 es 98, el código de la letra b: ¿es car un int? Un char se escribe como su letra, y un int como su número: el libro tiene `{statement}`.")
+  en "Your line 3 is 98, the code of the letter b: is car an int, or printed as one (with a cast such as static_cast<int>(car) or (int)car)? A char is printed as its letter, an int as its number: the book has `{statement}` and `{statement2}`."
+  es "Tu línea 3 es 98, el código de la letra b: ¿es car un int, o se escribe como si lo fuera (con una conversión como static_cast<int>(car) o (int)car)? Un char se escribe como su letra, y un int como su número: el libro tiene `{statement}` y `{statement2}`.")
 catalogue(trap_langtour_quoted
   en "Your line {line} is the word {name}, the name of a variable: is it in quotes? A name in quotes is a text, printed as it is; the book prints the variable's value: `{statement}`."
   es "Tu línea {line} es la palabra {name}, el nombre de una variable: ¿está entre comillas? Un nombre entre comillas es un texto, y se escribe tal cual; el libro escribe el valor de la variable: `{statement}`.")
@@ -463,6 +463,9 @@ catalogue(trap_tempchart_step_first
 catalogue(trap_tempchart_step_early
   en "Each Celsius value is 6 more than the one its Fahrenheit value was converted from: does your loop add the step between converting and printing? The book has `{statement}` last in the loop."
   es "Cada valor Celsius supera en 6 al que dio su valor Fahrenheit: ¿suma tu bucle el incremento entre la conversión y la escritura? El libro tiene `{statement}` al final del bucle.")
+catalogue(trap_tempchart_step_5
+  en "Your table goes from -30 C by 5 to 100 C, where the book's goes by 6: is incremento 5? The book has `{statement}`."
+  es "Tu tabla va de 5 en 5 desde -30 C hasta 100 C, y la del libro de 6 en 6: ¿vale 5 incremento? El libro tiene `{statement}`.")
 catalogue(trap_tempchart_comma
   en "Every Fahrenheit value is 40.00: does 1.8 have a comma for its point (1,8)? In C++ a decimal number is written with a point; with a comma, gcent * 1, 8 + 32 is two expressions, and its value is the last, 8 + 32. The book has `{statement}`."
   es "Todos los valores Fahrenheit son 40.00: ¿tiene 1.8 una coma en vez del punto (1,8)? En C++ los decimales se escriben con punto; con una coma, gcent * 1, 8 + 32 son dos expresiones, y su valor es el de la última, 8 + 32. El libro tiene `{statement}`.")
@@ -497,6 +500,9 @@ catalogue(trap_gridmax_int_max
 catalogue(trap_gridmax_not_halved
   en "Your values are whole numbers up to {largest}: twice the book's, which are halves from 0.00 to 9.50. Is the division by 2.0 missing? The book has `{statement}`."
   es "Tus valores son números enteros hasta {largest}: el doble de los del libro, que son mitades de 0.00 a 9.50. ¿Falta la división entre 2.0? El libro tiene `{statement}`.")
+catalogue(trap_gridmax_remainder_10
+  en "Your values are the book's, but 5.00 less where the book's are 5.00 or more: is the remainder taken with 10 instead of 20 (rand() % 10)? The book has `{statement}`."
+  es "Tus valores son los del libro, pero con 5.00 menos donde los del libro valen 5.00 o más: ¿se toma el resto entre 10 en vez de entre 20 (rand() % 10)? El libro tiene `{statement}`.")
 catalogue(trap_gridmax_by_columns
   en "Your table holds the book's values, but placed column by column: are the two loops that fill it swapped? In the book the loop over the rows is the outer one, `{statement}`, and the loop over the columns the inner one, `{statement2}`."
   es "Tu tabla tiene los valores del libro, pero colocados columna a columna: ¿están intercambiados los dos bucles que la rellenan? En el libro el bucle de las filas es el exterior, `{statement}`, y el de las columnas el interior, `{statement2}`.")

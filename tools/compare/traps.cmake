@@ -101,6 +101,8 @@ function(hint_oddsum_traps)
     hint(trap_oddsum_to_999 statement "} while (i <= 99);"))
   trap(prints_in_loop
     hint(trap_oddsum_in_loop statement "cout << suma << endl;" statement2 "} while (i <= 99);"))
+  trap(prints_in_loop_too
+    hint(trap_oddsum_in_loop statement "cout << suma << endl;" statement2 "} while (i <= 99);"))
 endfunction()
 
 # ---------------------------------------------------------------------------------------
@@ -113,8 +115,8 @@ function(hint_langtour_traps)
     hint(trap_langtour_index_2 statement "char car = sTexto[1];"))
   trap(index_3
     hint(trap_langtour_index_3 statement "char car = sTexto[1];"))
-  trap(car_int
-    hint(trap_langtour_code statement "char car = sTexto[1];"))
+  trap(car_int+car_cast
+    hint(trap_langtour_code statement "char car = sTexto[1];" statement2 "cout << car << endl;"))
   trap(quoted_dato2
     hint(trap_langtour_quoted line 1 name dato2 statement "cout << dato2 << endl;"))
   trap(quoted_sTexto
@@ -187,6 +189,8 @@ function(hint_tempchart_traps)
     hint(trap_tempchart_step_first statement "${step}"))
   trap(steps_before_print
     hint(trap_tempchart_step_early statement "${step}"))
+  trap(step_5
+    hint(trap_tempchart_step_5 statement "int incremento = 6;"))
   trap(comma_for_point
     hint(trap_tempchart_comma statement "${formula}"))
   trap(plus_for_times
@@ -232,7 +236,8 @@ endfunction()
 # gridmax: relations to the book's values
 
 # The relations, in the order they are asked; the first that holds gives the hint.
-set(gridmax_traps minimum last_value first_value int_max not_halved by_columns shape)
+set(gridmax_traps minimum last_value first_value int_max not_halved remainder_10 by_columns
+  shape)
 
 # Your text read once for all the relations, then the relations.
 function(hint_gridmax_traps)
@@ -461,6 +466,27 @@ function(hint_gridmax_not_halved)
     hint(trap_gridmax_not_halved largest ${shown}
       statement "matriz2d[fila][col] = static_cast<double>(rand() % 20) / 2.0;")
   endif()
+endfunction()
+
+# Your values are the book's, 5.00 less where the book's are 5.00 or more: the remainder
+# is taken with 10, not 20.
+function(hint_gridmax_remainder_10)
+  if(book_table STREQUAL "" OR your_table STREQUAL book_table)
+    return()
+  endif()
+  foreach(at RANGE 49)
+    list(GET book_table ${at} book)
+    list(GET your_table ${at} yours)
+    set(expected ${book})
+    if(book GREATER_EQUAL 10)
+      math(EXPR expected "${book} - 10")
+    endif()
+    if(NOT yours EQUAL expected)
+      return()
+    endif()
+  endforeach()
+  hint(trap_gridmax_remainder_10
+    statement "matriz2d[fila][col] = static_cast<double>(rand() % 20) / 2.0;")
 endfunction()
 
 # Your rows hold the book's values column by column: the filling loops are swapped.

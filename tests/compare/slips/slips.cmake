@@ -300,15 +300,17 @@ slip(gridmax.blank_line gridmax TYPED [[    cout << "Valor]] [[    cout << endl;
 # the hint that fits it for sure, or a question, or none.
 
 slip(new.langtour_cout_car_int langtour TYPED [[cout << car << endl;]] [[cout << static_cast<int>(car) << endl;]]
-  VERDICT differs LINE 3 NO_HINT)
+  VERDICT differs LINE 3
+  EN [[Hint: Your line 3 is 98, the code of the letter b: is car an int, or printed as one]]
+  ES [[Pista: Tu línea 3 es 98, el código de la letra b: ¿es car un int, o se escribe como si lo fuera]])
 slip(new.langtour_surname_blank langtour TYPED [[Apellidos = "Zorbanel";]] [[Apellidos = "Zorbanel ";]]
   VERDICT differs LINE 4
   EN [[Hint: Your line 4 ends with a blank that the book's does not have:]]
   ES [[Pista: Tu línea 4 termina con un espacio que la del libro no tiene:]])
 slip(new.langtour_no_test langtour TYPED [[    Test();
 ]] [[]] VERDICT differs LINE 4
-  EN [[Hint: Line 4 of the book, "Zorbanel$", is missing from your text; the lines after it are all there.]]
-  ES [[Pista: Falta en tu texto la línea 4 del libro, «Zorbanel$»; las líneas que la siguen están todas.]])
+  EN [[Hint: Your text lacks the book's line 4, Zorbanel, which the function Test prints: does main call it?]]
+  ES [[Pista: A tu texto le falta la línea 4 del libro, Zorbanel, que escribe la función Test: ¿la llama main?]])
 slip(new.langtour_endl_first langtour TYPED [[    cout << dato2 << endl;]] [[    cout << endl << dato2;]]
   VERDICT differs LINE 1 NO_HINT)
 slip(new.dotleader_fill_dash dotleader TYPED [[setfill('.')]] [[setfill('-')]] VERDICT differs LINE 1
@@ -326,19 +328,23 @@ slip(new.dotleader_precision_once dotleader TYPED [[setprecision(2)]] [[setpreci
   ES [[Pista: En la línea 1 el libro escribe 5198.00, con 2 decimales, y el tuyo escribe 5198.0, con 1:]])
 slip(new.dotleader_fill_after dotleader TYPED [=[<< setw(15) << setfill('.') << prov[i]]=] [=[<< setw(15) << prov[i] << setfill('.')]=]
   VERDICT differs LINE 1
-  EN [[Hint: Where the book's line 1 has dots (.), yours has blanks (~):]]
-  ES [[Pista: Donde la línea 1 del libro tiene puntos (.), la tuya tiene espacios (~):]])
+  EN [[Hint: Only Madrid's name is followed by blanks: is setfill('.') after prov[i]?]]
+  ES [[Pista: Solo el nombre de Madrid va seguido de espacios: ¿está setfill('.') después de prov[i]?]])
 slip(new.oddsum_while_first oddsum TYPED [[int i = 1, suma = 0;]] [[int i = 0, suma = 0;]]
-  VERDICT differs LINE 1 NO_HINT)
-slip(new.oddsum_step_one oddsum TYPED [[i += 2;]] [[i += 1;]] VERDICT differs LINE 1 NO_HINT)
+  VERDICT differs LINE 1
+  EN [[Hint: Your sum is 2450, that of the even numbers up to 98: does your loop start at an even number?]]
+  ES [[Pista: Tu suma es 2450, la de los números pares hasta el 98: ¿empieza tu bucle en un número par?]])
+slip(new.oddsum_step_one oddsum TYPED [[i += 2;]] [[i += 1;]] VERDICT differs LINE 1
+  EN [[Hint: Your sum is 4950, that of every number from 1 to 99: does i grow by 1 instead of 2]]
+  ES [[Pista: Tu suma es 4950, la de todos los números del 1 al 99: ¿crece i de 1 en 1 en vez de 2 en 2]])
 slip(new.oddsum_print_in_loop oddsum TYPED [[        i += 2;]] [[        i += 2;
         cout << suma << endl;]] VERDICT differs LINE 1
-  EN [[Hint: Your text has 51 lines, and the book's only 1 line.]]
-  ES [[Pista: Tu texto tiene 51 líneas, y el del libro solo 1 línea.]])
+  EN [[Hint: Your text holds the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once:]]
+  ES [[Pista: Tu texto tiene la suma tras cada paso (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez:]])
 slip(new.tempchart_step_five tempchart TYPED [[int incremento = 6;]] [[int incremento = 5;]]
   VERDICT differs LINE 2
-  EN [[Hint: Your text has 27 lines, and the book's only 22.]]
-  ES [[Pista: Tu texto tiene 27 líneas, y el del libro solo 22.]])
+  EN [[Hint: Your table goes from -30 C by 5 to 100 C, where the book's goes by 6: is incremento 5?]]
+  ES [[Pista: Tu tabla va de 5 en 5 desde -30 C hasta 100 C, y la del libro de 6 en 6: ¿vale 5 incremento?]])
 slip(new.tempchart_c_no_blank tempchart TYPED [[<< " C";]] [[<< "C";]] VERDICT differs LINE 1 NO_HINT)
 slip(new.tempchart_celsius_float tempchart TYPED [[int nGradosCentigrados = 0;]] [[float nGradosCentigrados = 0;]]
   VERDICT differs LINE 1
@@ -352,8 +358,12 @@ slip(new.tempchart_endl tempchart TYPED [[<< " F\n";]] [[<< " F" << endl;]]
   VERDICT same LINE none NO_HINT)
 slip(new.gridmax_max_zero gridmax TYPED [[    max = matriz2d[0][0];
 ]] [[]] VERDICT same LINE none NO_HINT)
-slip(new.gridmax_rand_10 gridmax TYPED [[rand() % 20]] [[rand() % 10]] AGAIN VERDICT differs LINE 1 NO_HINT)
+slip(new.gridmax_rand_10 gridmax TYPED [[rand() % 20]] [[rand() % 10]] AGAIN VERDICT differs LINE 1
+  EN [[Hint: Your values are the book's, but 5.00 less where the book's are 5.00 or more: is the remainder taken with 10 instead of 20 (rand() % 10)?]]
+  ES [[Pista: Tus valores son los del libro, pero con 5.00 menos donde los del libro valen 5.00 o más: ¿se toma el resto entre 10 en vez de entre 20 (rand() % 10)?]])
 slip(new.doubler_no_mult2 doubler TYPED [[    mult2(a, nElementos);
-]] [[]] VERDICT differs LINE 1 NO_HINT)
+]] [[]] VERDICT differs LINE 1
+  EN [[Hint: Your values are not doubled: 10 20 30 40 is the array as it was set.]]
+  ES [[Pista: Tus valores no están duplicados: 10 20 30 40 es el array tal como se inicializó.]])
 slip(new.doubler_comma doubler TYPED [[cout << a[i] << " ";]] [[cout << a[i] << ", ";]]
   VERDICT differs LINE 1 NO_HINT)

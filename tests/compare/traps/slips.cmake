@@ -64,6 +64,8 @@ slip(oddsum bound_999 trap_oddsum_to_999
   "while (i <= 99);" "while (i <= 999);")
 slip(oddsum sum_not_stored trap_oddsum_zero
   "suma += i;" "suma + i;")
+slip(oddsum prints_in_loop_too trap_oddsum_in_loop
+  "        i += 2;\n" "        i += 2;\n        cout << suma << endl;\n")
 slip(oddsum prints_in_loop trap_oddsum_in_loop
   "        i += 2;\n" "        i += 2;\n        cout << suma << endl;\n" "    cout << suma << endl;\n\n" "\n")
 
@@ -76,6 +78,8 @@ slip(langtour index_3 trap_langtour_index_3
   "char car = sTexto[1];" "char car = sTexto[3];")
 slip(langtour car_int trap_langtour_code
   "char car = sTexto[1];" "int car = sTexto[1];")
+slip(langtour car_cast trap_langtour_code
+  "cout << car << endl;" "cout << static_cast<int>(car) << endl;")
 slip(langtour quoted_dato2 trap_langtour_quoted
   "cout << dato2 << endl;" "cout << \"dato2\" << endl;")
 slip(langtour quoted_sTexto trap_langtour_quoted
@@ -162,6 +166,8 @@ slip(tempchart steps_before_print trap_tempchart_step_early [[
         GradosFahrenheit = convertir(nGradosCentigrados);
         nGradosCentigrados += incremento;
 ]])
+slip(tempchart step_5 trap_tempchart_step_5
+  "int incremento = 6;" "int incremento = 5;")
 slip(tempchart comma_for_point trap_tempchart_comma
   "gcent * 1.8 + 32" "gcent * 1,8 + 32")
 slip(tempchart plus_for_times trap_tempchart_plus
@@ -193,6 +199,8 @@ slip(gridmax int_max trap_gridmax_int_max
 # The tool's general hint integer_division names this slip.
 slip(gridmax int_division -
   "static_cast<double>(rand() % 20) / 2.0" "rand() % 20 / 2")
+slip(gridmax remainder_10 trap_gridmax_remainder_10/-
+  "rand() % 20" "rand() % 10")
 slip(gridmax not_halved trap_gridmax_not_halved
   "static_cast<double>(rand() % 20) / 2.0" "static_cast<double>(rand() % 20)")
 slip(gridmax filled_by_columns trap_gridmax_by_columns/- [[
