@@ -45,8 +45,8 @@ cmake_minimum_required(VERSION 3.16)
 
 # The parts, each a job: the messages (catalogue.cmake, the table messages.cmake and the
 # choice of language), the arguments, running a program, the book's text, the comparison
-# and its report, and the hints.
-foreach(part catalogue messages language arguments run book report hints)
+# and its report, the hints, and each program's own traps.
+foreach(part catalogue messages language arguments run book report hints traps)
   include("${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake")
 endforeach()
 

@@ -46,7 +46,8 @@ set(hint_order
   VALUES    integer_division seeded_rand other_rand no_halves
   ENDING    stopped too_much_output crashed aborted exit_status
   STDERR    system_call_error standard_error
-  TEXT      printed_nothing text_cut system_call slash_n joined_lines split_line nul_after_text
+  TEXT      traps
+            printed_nothing text_cut system_call slash_n joined_lines split_line nul_after_text
             blank_line_at_end past_array_after_text line_after_text bytes_after_text
             stops_early line_missing blank_line repeated_line past_array_row line_extra
             past_array_in_line fewer_lines more_lines

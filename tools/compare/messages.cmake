@@ -331,4 +331,209 @@ catalogue(nul_in_line
   es "Tu línea {line} contiene un byte NUL (\\x00), que la terminal no muestra: sale de un '\\0', o de un array de char escrito más allá de su final.")
 
 # ---------------------------------------------------------------------------------------
-# The traps of each program
+# The traps of each program (traps.cmake): the slip a reader's text shows, put as
+# questions, with the book's statements to look at
+
+catalogue(trap_oddsum_even
+  en "Your sum is 2450, that of the even numbers up to 98: does your loop start at an even number? It must start at 1, the first odd one: the book has `{statement}`."
+  es "Tu suma es 2450, la de los números pares hasta el 98: ¿empieza tu bucle en un número par? Tiene que empezar en 1, el primer impar: el libro tiene `{statement}`.")
+catalogue(trap_oddsum_without_1
+  en "Your sum is 2499, not 2500: 1 is missing from it. Does your loop start at 1? The book has `{statement}`."
+  es "Tu suma es 2499, no 2500: le falta el 1. ¿Empieza tu bucle en 1? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_sum_from_1
+  en "Your sum is 2501, one more than the book's 2500: does suma start at 0? The book has `{statement}`."
+  es "Tu suma es 2501, uno más que los 2500 del libro: ¿empieza suma en 0? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_without_99
+  en "Your sum is 2401, not 2500: 99 is missing from it. Does your loop stop before 99, with < where the book has <=? The book has `{statement}`."
+  es "Tu suma es 2401, no 2500: le falta el 99. ¿Se detiene tu bucle antes del 99, con < donde el libro tiene <=? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_with_101
+  en "Your sum is 2601, not 2500: it adds 101 too. Does your loop go on past 99? The book has `{statement}`."
+  es "Tu suma es 2601, no 2500: también suma el 101. ¿Sigue tu bucle después del 99? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_to_9
+  en "Your sum is 25, that of 1, 3, 5, 7 and 9: does your loop stop at 9 instead of 99? The book has `{statement}`."
+  es "Tu suma es 25, la de 1, 3, 5, 7 y 9: ¿se detiene tu bucle en 9 en vez de en 99? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_once
+  en "Your sum is 1: the body of your loop ran once, as the body of a do ... while always does, and then its test failed. Is the test the wrong way round (>= for <=)? The book has `{statement}`."
+  es "Tu suma es 1: el cuerpo de tu bucle se ha ejecutado una vez, como siempre hace el de un do ... while, y luego su condición ha fallado. ¿Está al revés la condición (>= en vez de <=)? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_every_number
+  en "Your sum is 4950, that of every number from 1 to 99: does i grow by 1 instead of 2 (i++ or i += 1)? The book has `{statement}`."
+  es "Tu suma es 4950, la de todos los números del 1 al 99: ¿crece i de 1 en 1 en vez de 2 en 2 (i++ o i += 1)? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_powers
+  en "Your sum is 127, that of 1, 2, 4, 8, 16, 32 and 64: does i double (i *= 2) instead of growing by 2? The book has `{statement}`; on a Spanish keyboard, + and * share a key."
+  es "Tu suma es 127, la de 1, 2, 4, 8, 16, 32 y 64: ¿se duplica i (i *= 2) en vez de crecer de 2 en 2? El libro tiene `{statement}`; en el teclado español, + y * comparten tecla.")
+catalogue(trap_oddsum_last_alone
+  en "Your sum is 99, the last number alone: does your loop store i in suma instead of adding it, with suma = i or suma =+ i (which is suma = +i)? The book has `{statement}`."
+  es "Tu suma es 99, solo el último número: ¿guarda tu bucle i en suma en vez de sumarlo, con suma = i o suma =+ i (que es suma = +i)? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_zero
+  en "Your sum is 0, the value suma starts with: does your loop multiply (suma *= i), which leaves 0 as it is, or compute suma + i without storing it? The book has `{statement}`; on a Spanish keyboard, + and * share a key."
+  es "Tu suma es 0, el valor con el que empieza suma: ¿multiplica tu bucle (suma *= i), con lo que el 0 se queda como está, o calcula suma + i sin guardarlo? El libro tiene `{statement}`; en el teclado español, + y * comparten tecla.")
+catalogue(trap_oddsum_negative
+  en "Your sum is -2500: does your loop subtract (suma -= i) instead of adding? The book has `{statement}`."
+  es "Tu suma es -2500: ¿resta tu bucle (suma -= i) en vez de sumar? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_count
+  en "Your sum is 50, the number of odd numbers from 1 to 99: does your loop add 1 instead of i (suma += 1)? The book has `{statement}`."
+  es "Tu suma es 50, la cantidad de impares del 1 al 99: ¿suma tu bucle 1 en vez de i (suma += 1)? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_step_first
+  en "Your sum is 2600: 1 is missing from it, and 101 is added. Does your loop add 2 to i before adding i to suma? The book adds first, `{statement}`, and steps after, `{statement2}`."
+  es "Tu suma es 2600: le falta el 1 y le sobra el 101. ¿Suma tu bucle 2 a i antes de sumar i a suma? El libro suma primero, `{statement}`, y avanza después, `{statement2}`.")
+catalogue(trap_oddsum_to_999
+  en "Your sum is 250000, that of the odd numbers up to 999: does your loop stop at 999 instead of 99? The book has `{statement}`."
+  es "Tu suma es 250000, la de los impares hasta el 999: ¿se detiene tu bucle en 999 en vez de en 99? El libro tiene `{statement}`.")
+catalogue(trap_oddsum_in_loop
+  en "Your text holds the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once: is `{statement}` inside the loop? The book has it only after `{statement2}`."
+  es "Tu texto tiene la suma tras cada paso (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez: ¿está `{statement}` dentro del bucle? El libro lo tiene solo después de `{statement2}`.")
+catalogue(trap_oddsum_prints_i
+  en "Your program prints 101, the value of i when the loop ends: does it print i instead of suma? The book has `{statement}`."
+  es "Tu programa escribe 101, el valor de i cuando termina el bucle: ¿escribe i en vez de suma? El libro tiene `{statement}`.")
+
+catalogue(trap_langtour_index_0
+  en "Your line 3 is a, the first letter of abc: is your index 0? Indexes count from 0, so the second letter, b, is at 1: the book has `{statement}`."
+  es "Tu línea 3 es a, la primera letra de abc: ¿es 0 tu índice? Los índices empiezan en 0, así que la segunda letra, la b, está en el 1: el libro tiene `{statement}`.")
+catalogue(trap_langtour_index_2
+  en "Your line 3 is c, the third letter of abc: is your index 2? Indexes count from 0, so the second letter, b, is at 1: the book has `{statement}`."
+  es "Tu línea 3 es c, la tercera letra de abc: ¿es 2 tu índice? Los índices empiezan en 0, así que la segunda letra, la b, está en el 1: el libro tiene `{statement}`.")
+catalogue(trap_langtour_index_3
+  en "Your line 3 is a NUL byte (\\x00), which a terminal does not show: is your index 3? The letters of abc are at 0, 1 and 2, and at 3 a string holds the '\\0' that follows its end. The book has `{statement}`."
+  es "Tu línea 3 es un byte NUL (\\x00), que la terminal no muestra: ¿es 3 tu índice? Las letras de abc están en 0, 1 y 2, y en el 3 una cadena (string) guarda el '\\0' que sigue a su final. El libro tiene `{statement}`.")
+catalogue(trap_langtour_code
+  en "Your line 3 is 98, the code of the letter b: is car an int, or printed as one (with a cast such as static_cast<int>(car) or (int)car)? A char is printed as its letter, an int as its number: the book has `{statement}` and `{statement2}`."
+  es "Tu línea 3 es 98, el código de la letra b: ¿es car un int, o se escribe como si lo fuera (con una conversión como static_cast<int>(car) o (int)car)? Un char se escribe como su letra, y un int como su número: el libro tiene `{statement}` y `{statement2}`.")
+catalogue(trap_langtour_quoted
+  en "Your line {line} is the word {name}, the name of a variable: is it in quotes? A name in quotes is a text, printed as it is; the book prints the variable's value: `{statement}`."
+  es "Tu línea {line} es la palabra {name}, el nombre de una variable: ¿está entre comillas? Un nombre entre comillas es un texto, y se escribe tal cual; el libro escribe el valor de la variable: `{statement}`.")
+catalogue(trap_langtour_no_call
+  en "Your text lacks the book's line 4, Zorbanel, which the function Test prints: does main call it? The book has `{statement}` after printing car."
+  es "A tu texto le falta la línea 4 del libro, Zorbanel, que escribe la función Test: ¿la llama main? El libro tiene `{statement}` después de escribir car.")
+catalogue(trap_langtour_call_first
+  en "Your text starts with Zorbanel, which the book prints fourth: does main call Test first? The book has `{statement}` after printing car."
+  es "Tu texto empieza por Zorbanel, que el libro escribe en cuarto lugar: ¿llama main a Test lo primero? El libro tiene `{statement}` después de escribir car.")
+catalogue(trap_langtour_empty_surname
+  en "Your line 4 is empty, where the book's is Zorbanel: does Test print Apellidos before giving it its value, or never give it one, or print Nombre? The book has `{statement}` and then `{statement2}`."
+  es "Tu línea 4 está vacía, y la del libro es Zorbanel: ¿escribe Test Apellidos antes de darle su valor, o no se lo da nunca, o escribe Nombre? El libro tiene `{statement}` y después `{statement2}`.")
+
+catalogue(trap_dotleader_from_1
+  en "Your table starts with Sevilla and lacks Madrid: does your loop start at 1? Indexes count from 0, and Madrid is prov[0]: the book has `{statement}`."
+  es "Tu tabla empieza por Sevilla y le falta Madrid: ¿empieza tu bucle en 1? Los índices empiezan en 0, y Madrid es prov[0]: el libro tiene `{statement}`.")
+catalogue(trap_dotleader_to_4
+  en "Your table stops after Cantabria and lacks Barcelona, prov[4]: does your loop stop one step early (i < 4)? The five elements are 0 to 4: the book has `{statement}`."
+  es "Tu tabla se detiene después de Cantabria y le falta Barcelona, prov[4]: ¿se detiene tu bucle un paso antes (i < 4)? Los cinco elementos van del 0 al 4: el libro tiene `{statement}`.")
+catalogue(trap_dotleader_no_fixed
+  en "Your amounts are in the stream's general notation (5.2e+03, 3.2, 46), where the book's have two decimals: is `{statement}` missing, or after the loop? It must come before the first amount."
+  es "Tus cantidades están en la notación general del flujo (5.2e+03, 3.2, 46), y las del libro tienen dos decimales: ¿falta `{statement}`, o está después del bucle? Tiene que ir antes de la primera cantidad.")
+catalogue(trap_dotleader_no_precision
+  en "Your amounts have 6 decimals, as fixed notation writes them unless told otherwise: is setprecision(2) missing? The book has `{statement}`."
+  es "Tus cantidades tienen 6 decimales, los que escribe la notación fija si no se le indica otra cosa: ¿falta setprecision(2)? El libro tiene `{statement}`.")
+catalogue(trap_dotleader_precision_after
+  en "Only Madrid's amount has 6 decimals: is setprecision(2) after coef[i]? Set after the first amount, it holds from the second on. The book has `{statement}`."
+  es "Solo la cantidad de Madrid tiene 6 decimales: ¿está setprecision(2) después de coef[i]? Puesto después de la primera cantidad, vale a partir de la segunda. El libro tiene `{statement}`.")
+catalogue(trap_dotleader_fill_after
+  en "Only Madrid's name is followed by blanks: is setfill('.') after prov[i]? Set after the first name, the fill holds from its amount on. The book has `{statement}`."
+  es "Solo el nombre de Madrid va seguido de espacios: ¿está setfill('.') después de prov[i]? Puesto después del primer nombre, el relleno vale a partir de su cantidad. El libro tiene `{statement}`.")
+catalogue(trap_dotleader_swapped
+  en "Your lines start with the amount and end with the name: are prov[i] and coef[i] swapped? The book prints the name first, `{statement}`, and then the amount, `{statement2}`."
+  es "Tus líneas empiezan por la cantidad y terminan con el nombre: ¿están cambiados prov[i] y coef[i]? El libro escribe primero el nombre, `{statement}`, y después la cantidad, `{statement2}`.")
+catalogue(trap_dotleader_index_1
+  en "Every line shows {shown}, the second element: is your index the digit 1 where the book has the letter i, `{statement}`?"
+  es "Todas las líneas muestran {shown}, el segundo elemento: ¿has puesto como índice el número 1 donde el libro tiene la letra i, `{statement}`?")
+
+catalogue(trap_tempchart_from_0
+  en "Your table starts at 0 C, the book's at -30 C: is `{statement}` missing? Without it the counter keeps the 0 it was declared with."
+  es "Tu tabla empieza en 0 C, y la del libro en -30 C: ¿falta `{statement}`? Sin esa línea el contador conserva el 0 con el que se declaró.")
+catalogue(trap_tempchart_from_30
+  en "Your table starts at 30 C, the book's at -30 C: does INF lack its minus sign? The book has `{statement}`."
+  es "Tu tabla empieza en 30 C, y la del libro en -30 C: ¿le falta el signo menos a INF? El libro tiene `{statement}`.")
+catalogue(trap_tempchart_from_sup
+  en "Your table has one row, 100 C: does the counter start at SUP instead of INF? The book has `{statement}`."
+  es "Tu tabla tiene una sola fila, la de 100 C: ¿empieza el contador en SUP en vez de en INF? El libro tiene `{statement}`.")
+catalogue(trap_tempchart_to_inf
+  en "Your table has one row, -30 C: does the loop's test compare with INF instead of SUP? The book has `{statement}`."
+  es "Tu tabla tiene una sola fila, la de -30 C: ¿compara la condición del bucle con INF en vez de con SUP? El libro tiene `{statement}`.")
+catalogue(trap_tempchart_no_row
+  en "Your program printed no row at all: is the loop's test the wrong way round (>= for <=)? -30 is not >= 100, so such a loop never runs. The book has `{statement}`."
+  es "Tu programa no ha escrito ninguna fila: ¿está al revés la condición del bucle (>= en vez de <=)? -30 no es >= 100, así que ese bucle no se ejecuta nunca. El libro tiene `{statement}`.")
+catalogue(trap_tempchart_zeros
+  en "Every Fahrenheit value is 0.00, the value GradosFahrenheit was declared with: is the call of convertir missing, or is its result not stored? The book has `{statement}`."
+  es "Todos los valores Fahrenheit son 0.00, el valor con el que se declaró GradosFahrenheit: ¿falta la llamada a convertir, o no se guarda su resultado? El libro tiene `{statement}`.")
+catalogue(trap_tempchart_late
+  en "Each Fahrenheit value is the one of the row before, and the first is 0.00: does your loop print the row before it converts? The book has `{statement}` before the two statements that print."
+  es "Cada valor Fahrenheit es el de la fila anterior, y el primero es 0.00: ¿escribe tu bucle la fila antes de convertir? El libro tiene `{statement}` antes de las dos sentencias que escriben.")
+catalogue(trap_tempchart_step_first
+  en "Your table starts at -24 C and ends at 102 C, one step later than the book's: does your loop add the step before it converts and prints? The book has `{statement}` last in the loop."
+  es "Tu tabla empieza en -24 C y termina en 102 C, un paso más tarde que la del libro: ¿suma tu bucle el incremento antes de convertir y escribir? El libro tiene `{statement}` al final del bucle.")
+catalogue(trap_tempchart_step_early
+  en "Each Celsius value is 6 more than the one its Fahrenheit value was converted from: does your loop add the step between converting and printing? The book has `{statement}` last in the loop."
+  es "Cada valor Celsius supera en 6 al que dio su valor Fahrenheit: ¿suma tu bucle el incremento entre la conversión y la escritura? El libro tiene `{statement}` al final del bucle.")
+catalogue(trap_tempchart_step_5
+  en "Your table goes from -30 C by 5 to 100 C, where the book's goes by 6: is incremento 5? The book has `{statement}`."
+  es "Tu tabla va de 5 en 5 desde -30 C hasta 100 C, y la del libro de 6 en 6: ¿vale 5 incremento? El libro tiene `{statement}`.")
+catalogue(trap_tempchart_comma
+  en "Every Fahrenheit value is 40.00: does 1.8 have a comma for its point (1,8)? In C++ a decimal number is written with a point; with a comma, gcent * 1, 8 + 32 is two expressions, and its value is the last, 8 + 32. The book has `{statement}`."
+  es "Todos los valores Fahrenheit son 40.00: ¿tiene 1.8 una coma en vez del punto (1,8)? En C++ los decimales se escriben con punto; con una coma, gcent * 1, 8 + 32 son dos expresiones, y su valor es el de la última, 8 + 32. El libro tiene `{statement}`.")
+catalogue(trap_tempchart_plus
+  en "Your Fahrenheit values are the Celsius ones plus 33.80 (3.80 for -30 C): is the * of the formula a +? On a Spanish keyboard, + and * share a key. The book has `{statement}`."
+  es "Tus valores Fahrenheit son los Celsius más 33.80 (3.80 para -30 C): ¿es un + el * de la fórmula? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
+catalogue(trap_tempchart_minus
+  en "Your Fahrenheit values are 64 less than the book's (-86.00 for -30 C): does the formula subtract 32 instead of adding it? The book has `{statement}`."
+  es "Tus valores Fahrenheit son 64 menos que los del libro (-86.00 para -30 C): ¿resta la fórmula 32 en vez de sumarlo? El libro tiene `{statement}`.")
+catalogue(trap_tempchart_18
+  en "Your Fahrenheit values are ten times as far from 32 as the book's (-508.00 for -30 C): has 1.8 lost its point (18)? The book has `{statement}`."
+  es "Tus valores Fahrenheit están diez veces más lejos de 32 que los del libro (-508.00 para -30 C): ¿ha perdido 1.8 su punto (18)? El libro tiene `{statement}`.")
+catalogue(trap_tempchart_int_result
+  en "Your Fahrenheit values have lost their decimals (-11.00 for -11.20, 0.00 for -0.40): is the result of convertir, or gfahr, an int? An int holds whole numbers only. The book has `{statement}` and `{statement2}`."
+  es "Tus valores Fahrenheit han perdido los decimales (-11.00 en vez de -11.20, 0.00 en vez de -0.40): ¿es un int el resultado de convertir, o gfahr? Un int solo guarda números enteros. El libro tiene `{statement}` y `{statement2}`.")
+catalogue(trap_tempchart_int_variable
+  en "Your Fahrenheit values are whole numbers with no decimals (-11 for -11.20): is GradosFahrenheit an int? fixed and setprecision change how a float or a double is written, never an int. The book has `{statement}`."
+  es "Tus valores Fahrenheit son números enteros, sin decimales (-11 en vez de -11.20): ¿es GradosFahrenheit un int? fixed y setprecision cambian cómo se escribe un float o un double, nunca un int. El libro tiene `{statement}`.")
+
+catalogue(trap_gridmax_minimum
+  en "Your largest value is {yours}, the smallest of your table, whose largest is {largest}: is the comparison the wrong way round (< for >)? The book has `{statement}`."
+  es "Tu valor máximo es {yours}, el menor de tu tabla, cuyo mayor valor es {largest}: ¿está al revés la comparación (< en vez de >)? El libro tiene `{statement}`.")
+catalogue(trap_gridmax_last_value
+  en "Your largest value is {yours}, the last of your table, whose largest is {largest}: does a ; end the if? if (...); does nothing, and the assignment after it then runs for every value. The book has `{statement}`, with no ;."
+  es "Tu valor máximo es {yours}, el último de tu tabla, cuyo mayor valor es {largest}: ¿termina el if con un ;? if (...); no hace nada, y la asignación que lo sigue se ejecuta entonces para todos los valores. El libro tiene `{statement}`, sin ;.")
+catalogue(trap_gridmax_first_value
+  en "Your largest value is {yours}, the first of your table, whose largest is {largest}: does max ever change? max == ... compares and stores nothing, and matriz2d[fila][col] = max stores the other way round. The book has `{statement}`."
+  es "Tu valor máximo es {yours}, el primero de tu tabla, cuyo mayor valor es {largest}: ¿cambia max alguna vez? max == ... compara y no guarda nada, y matriz2d[fila][col] = max guarda al revés. El libro tiene `{statement}`.")
+catalogue(trap_gridmax_int_max
+  en "Your largest value is written {yours}, a whole number with no decimals, where the largest of your table is {largest}: is max an int? An int keeps only the whole part, and fixed and setprecision never change how it is written. The book has `{statement}`."
+  es "Tu valor máximo se escribe {yours}, un número entero sin decimales, y el mayor de tu tabla es {largest}: ¿es max un int? Un int solo guarda la parte entera, y fixed y setprecision nunca cambian cómo se escribe. El libro tiene `{statement}`.")
+catalogue(trap_gridmax_not_halved
+  en "Your values are whole numbers up to {largest}: twice the book's, which are halves from 0.00 to 9.50. Is the division by 2.0 missing? The book has `{statement}`."
+  es "Tus valores son números enteros hasta {largest}: el doble de los del libro, que son mitades de 0.00 a 9.50. ¿Falta la división entre 2.0? El libro tiene `{statement}`.")
+catalogue(trap_gridmax_remainder_10
+  en "Your values are the book's, but 5.00 less where the book's are 5.00 or more: is the remainder taken with 10 instead of 20 (rand() % 10)? The book has `{statement}`."
+  es "Tus valores son los del libro, pero con 5.00 menos donde los del libro valen 5.00 o más: ¿se toma el resto entre 10 en vez de entre 20 (rand() % 10)? El libro tiene `{statement}`.")
+catalogue(trap_gridmax_by_columns
+  en "Your table holds the book's values, but placed column by column: are the two loops that fill it swapped? In the book the loop over the rows is the outer one, `{statement}`, and the loop over the columns the inner one, `{statement2}`."
+  es "Tu tabla tiene los valores del libro, pero colocados columna a columna: ¿están intercambiados los dos bucles que la rellenan? En el libro el bucle de las filas es el exterior, `{statement}`, y el de las columnas el interior, `{statement2}`.")
+catalogue(trap_gridmax_shape
+  en "Your table has 10 rows of 5 values, the book's 5 rows of 10: are filas and columnas swapped? The book has `{statement}` and `{statement2}`."
+  es "Tu tabla tiene 10 filas de 5 valores, y la del libro 5 filas de 10: ¿están intercambiados filas y columnas? El libro tiene `{statement}` y `{statement2}`.")
+
+catalogue(trap_doubler_not_doubled
+  en "Your values are not doubled: 10 20 30 40 is the array as it was set. Is the call `{statement}` missing, or after the loop that prints? Or does mult2 compute matrizX[i] * 2 without storing it? The book has `{statement2}`."
+  es "Tus valores no están duplicados: 10 20 30 40 es el array tal como se inicializó. ¿Falta la llamada `{statement}`, o está después del bucle que escribe? ¿O calcula mult2 matrizX[i] * 2 sin guardarlo? El libro tiene `{statement2}`.")
+catalogue(trap_doubler_plus
+  en "Your values are 2 more, not twice as much (12 for 10): is the * of mult2 a +? On a Spanish keyboard, + and * share a key. The book has `{statement}`."
+  es "A tus valores se les suma 2, en vez de duplicarlos (12 para el 10): ¿es un + el * de mult2? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
+catalogue(trap_doubler_first_kept
+  en "Only your first value, 10, is not doubled: does the loop of mult2 start at 1? Indexes count from 0: the book has `{statement}`."
+  es "Solo tu primer valor, el 10, no está duplicado: ¿empieza en 1 el bucle de mult2? Los índices empiezan en 0: el libro tiene `{statement}`.")
+catalogue(trap_doubler_last_kept
+  en "Only your last value, 40, is not doubled: does the loop of mult2 stop one step early (i < n - 1), or does main hand it one element fewer (nElementos - 1)? The book has `{statement}` and `{statement2}`."
+  es "Solo tu último valor, el 40, no está duplicado: ¿se detiene el bucle de mult2 un paso antes (i < n - 1), o le pasa main un elemento menos (nElementos - 1)? El libro tiene `{statement}` y `{statement2}`.")
+catalogue(trap_doubler_list_short
+  en "Your last value is 0, where the book's is 80: does the list that sets the array lack its last value, 40? An element that the list does not give is 0. The book has `{statement}`."
+  es "Tu último valor es 0, y el del libro es 80: ¿le falta a la lista que inicializa el array su último valor, el 40? Un elemento que la lista no da vale 0. El libro tiene `{statement}`.")
+catalogue(trap_doubler_first_missing
+  en "Your line lacks the first value, 20: does the loop that prints start at 1? Indexes count from 0: the book has `{statement}`."
+  es "A tu línea le falta el primer valor, el 20: ¿empieza en 1 el bucle que escribe? Los índices empiezan en 0: el libro tiene `{statement}`.")
+catalogue(trap_doubler_last_missing
+  en "Your line lacks the last value, 80: does the loop that prints stop one step early? The book has `{statement}`."
+  es "A tu línea le falta el último valor, el 80: ¿se detiene un paso antes el bucle que escribe? El libro tiene `{statement}`.")
+catalogue(trap_doubler_index_1
+  en "Every value on your line is 40, the second element: is your index the digit 1 where the book has the letter i? The book has `{statement}`."
+  es "Todos los valores de tu línea son 40, el segundo elemento: ¿has puesto como índice el número 1 donde el libro tiene la letra i? El libro tiene `{statement}`.")
+catalogue(trap_doubler_indexes
+  en "Your line holds 0 1 2 3, the indexes, not the values: does it print i instead of a[i]? The book has `{statement}`."
+  es "Tu línea tiene 0 1 2 3, los índices, no los valores: ¿escribe i en vez de a[i]? El libro tiene `{statement}`.")

@@ -120,7 +120,9 @@ slip(oddsum.no_endl oddsum TYPED [[cout << suma << endl;]] [[cout << suma;]]
   EN [[Hint: Your line 1 lacks its end, which the book's has:]]
   ES [[Pista: A tu línea 1 le falta el final de línea, que la del libro tiene:]])
 slip(oddsum.loop_stops_early oddsum TYPED [[while (i <= 99)]] [[while (i < 99)]]
-  VERDICT differs LINE 1 NO_HINT)
+  VERDICT differs LINE 1
+  EN [[Hint: Your sum is 2401, not 2500: 99 is missing from it.]]
+  ES [[Pista: Tu suma es 2401, no 2500: le falta el 99.]])
 slip(oddsum.pause_unflushed oddsum TYPED [[cout << suma << endl;]] [[cout << suma << "\n";
     system("pause");]] [[#include <iostream>]] [[#include <iostream>
 #include <cstdlib>]]
@@ -163,7 +165,9 @@ slip(langtour.test_twice langtour TYPED [[    Test();]] [[    Test();
   EN [[Hint: Your line 5 repeats line 4, and the book has it once:]]
   ES [[Pista: Tu línea 5 repite la línea 4, y el libro la tiene una sola vez:]])
 slip(langtour.other_letter langtour TYPED [[sTexto[1];]] [[sTexto[2];]]
-  VERDICT differs LINE 3 NO_HINT)
+  VERDICT differs LINE 3
+  EN [[Hint: Your line 3 is c, the third letter of abc: is your index 2?]]
+  ES [[Pista: Tu línea 3 es c, la tercera letra de abc: ¿es 2 tu índice?]])
 
 # ---------------------------------------------------------------------------------------
 # dotleader
@@ -192,8 +196,8 @@ slip(dotleader.blank_fill dotleader TYPED [[setfill('.')]] [[setfill(' ')]] VERD
   EN [[Hint: Where the book's line 1 has dots (.), yours has blanks (~):]]
   ES [[Pista: Donde la línea 1 del libro tiene puntos (.), la tuya tiene espacios (~):]])
 slip(dotleader.no_fixed dotleader TYPED [[    cout << fixed;]] [[]] VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes 5198.00, and yours 5.2e+03, in scientific notation:]]
-  ES [[Pista: En la línea 1 el libro escribe 5198.00, y el tuyo 5.2e+03, en notación científica:]])
+  EN [[Hint: Your amounts are in the stream's general notation (5.2e+03, 3.2, 46)]]
+  ES [[Pista: Tus cantidades están en la notación general del flujo (5.2e+03, 3.2, 46)]])
 slip(dotleader.three_decimals dotleader TYPED [[setprecision(2)]] [[setprecision(3)]]
   VERDICT differs LINE 1
   EN [[Hint: On line 1 the book writes 5198.00, with 2 decimals, where yours writes 5198.000, with 3:]]
@@ -214,8 +218,8 @@ slip(dotleader.past_end dotleader
 
 slip(tempchart.int_fahrenheit tempchart TYPED [[float GradosFahrenheit = 0;]] [[int GradosFahrenheit = 0;]]
   VERDICT differs LINE 1
-  EN [[Hint: On line 2 the book writes -11.20, and yours -11:]]
-  ES [[Pista: En la línea 2 el libro escribe -11.20, y el tuyo -11:]])
+  EN [[Hint: Your Fahrenheit values are whole numbers with no decimals (-11 for -11.20): is GradosFahrenheit an int?]]
+  ES [[Pista: Tus valores Fahrenheit son números enteros, sin decimales (-11 en vez de -11.20): ¿es GradosFahrenheit un int?]])
 slip(tempchart.no_fixed tempchart TYPED [[    cout << fixed;]] [[]] VERDICT differs LINE 1
   EN [[Hint: On line 13 the book writes 107.60, and yours 1.1e+02, in scientific notation:]]
   ES [[Pista: En la línea 13 el libro escribe 107.60, y el tuyo 1.1e+02, en notación científica:]])
@@ -247,8 +251,8 @@ slip(gridmax.int_table.layout gridmax LAYOUT VERDICT differs LINE 1
   EN [[Hint: On line 1 the book writes 1.00, with 2 decimals, and yours 1, with none.]]
   ES [[Pista: En la línea 1 el libro escribe 1.00, con 2 decimales, y el tuyo 1, sin ninguno.]])
 slip(gridmax.int_max gridmax TYPED [[double max = 0;]] [[int max = 0;]] VERDICT differs LINE 6
-  EN [[Hint: On line 6 the book writes 9.50, and yours 9:]]
-  ES [[Pista: En la línea 6 el libro escribe 9.50, y el tuyo 9:]])
+  EN [[Hint: Your largest value is written 9, a whole number with no decimals, where the largest of your table is 9.50: is max an int?]]
+  ES [[Pista: Tu valor máximo se escribe 9, un número entero sin decimales, y el mayor de tu tabla es 9.50: ¿es max un int?]])
 slip(gridmax.integer_division gridmax TYPED [[static_cast<double>(rand() % 20) / 2.0]]
   [[rand() % 20 / 2]] VERDICT differs LINE 1
   EN [[Hint: Each of your values is the book's without its half (1.00 for 1.50):]]
@@ -296,15 +300,17 @@ slip(gridmax.blank_line gridmax TYPED [[    cout << "Valor]] [[    cout << endl;
 # the hint that fits it for sure, or a question, or none.
 
 slip(new.langtour_cout_car_int langtour TYPED [[cout << car << endl;]] [[cout << static_cast<int>(car) << endl;]]
-  VERDICT differs LINE 3 NO_HINT)
+  VERDICT differs LINE 3
+  EN [[Hint: Your line 3 is 98, the code of the letter b: is car an int, or printed as one]]
+  ES [[Pista: Tu línea 3 es 98, el código de la letra b: ¿es car un int, o se escribe como si lo fuera]])
 slip(new.langtour_surname_blank langtour TYPED [[Apellidos = "Zorbanel";]] [[Apellidos = "Zorbanel ";]]
   VERDICT differs LINE 4
   EN [[Hint: Your line 4 ends with a blank that the book's does not have:]]
   ES [[Pista: Tu línea 4 termina con un espacio que la del libro no tiene:]])
 slip(new.langtour_no_test langtour TYPED [[    Test();
 ]] [[]] VERDICT differs LINE 4
-  EN [[Hint: Line 4 of the book, "Zorbanel$", is missing from your text; the lines after it are all there.]]
-  ES [[Pista: Falta en tu texto la línea 4 del libro, «Zorbanel$»; las líneas que la siguen están todas.]])
+  EN [[Hint: Your text lacks the book's line 4, Zorbanel, which the function Test prints: does main call it?]]
+  ES [[Pista: A tu texto le falta la línea 4 del libro, Zorbanel, que escribe la función Test: ¿la llama main?]])
 slip(new.langtour_endl_first langtour TYPED [[    cout << dato2 << endl;]] [[    cout << endl << dato2;]]
   VERDICT differs LINE 1 NO_HINT)
 slip(new.dotleader_fill_dash dotleader TYPED [[setfill('.')]] [[setfill('-')]] VERDICT differs LINE 1
@@ -322,19 +328,23 @@ slip(new.dotleader_precision_once dotleader TYPED [[setprecision(2)]] [[setpreci
   ES [[Pista: En la línea 1 el libro escribe 5198.00, con 2 decimales, y el tuyo escribe 5198.0, con 1:]])
 slip(new.dotleader_fill_after dotleader TYPED [=[<< setw(15) << setfill('.') << prov[i]]=] [=[<< setw(15) << prov[i] << setfill('.')]=]
   VERDICT differs LINE 1
-  EN [[Hint: Where the book's line 1 has dots (.), yours has blanks (~):]]
-  ES [[Pista: Donde la línea 1 del libro tiene puntos (.), la tuya tiene espacios (~):]])
+  EN [[Hint: Only Madrid's name is followed by blanks: is setfill('.') after prov[i]?]]
+  ES [[Pista: Solo el nombre de Madrid va seguido de espacios: ¿está setfill('.') después de prov[i]?]])
 slip(new.oddsum_while_first oddsum TYPED [[int i = 1, suma = 0;]] [[int i = 0, suma = 0;]]
-  VERDICT differs LINE 1 NO_HINT)
-slip(new.oddsum_step_one oddsum TYPED [[i += 2;]] [[i += 1;]] VERDICT differs LINE 1 NO_HINT)
+  VERDICT differs LINE 1
+  EN [[Hint: Your sum is 2450, that of the even numbers up to 98: does your loop start at an even number?]]
+  ES [[Pista: Tu suma es 2450, la de los números pares hasta el 98: ¿empieza tu bucle en un número par?]])
+slip(new.oddsum_step_one oddsum TYPED [[i += 2;]] [[i += 1;]] VERDICT differs LINE 1
+  EN [[Hint: Your sum is 4950, that of every number from 1 to 99: does i grow by 1 instead of 2]]
+  ES [[Pista: Tu suma es 4950, la de todos los números del 1 al 99: ¿crece i de 1 en 1 en vez de 2 en 2]])
 slip(new.oddsum_print_in_loop oddsum TYPED [[        i += 2;]] [[        i += 2;
         cout << suma << endl;]] VERDICT differs LINE 1
-  EN [[Hint: Your text has 51 lines, and the book's only 1 line.]]
-  ES [[Pista: Tu texto tiene 51 líneas, y el del libro solo 1 línea.]])
+  EN [[Hint: Your text holds the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once:]]
+  ES [[Pista: Tu texto tiene la suma tras cada paso (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez:]])
 slip(new.tempchart_step_five tempchart TYPED [[int incremento = 6;]] [[int incremento = 5;]]
   VERDICT differs LINE 2
-  EN [[Hint: Your text has 27 lines, and the book's only 22.]]
-  ES [[Pista: Tu texto tiene 27 líneas, y el del libro solo 22.]])
+  EN [[Hint: Your table goes from -30 C by 5 to 100 C, where the book's goes by 6: is incremento 5?]]
+  ES [[Pista: Tu tabla va de 5 en 5 desde -30 C hasta 100 C, y la del libro de 6 en 6: ¿vale 5 incremento?]])
 slip(new.tempchart_c_no_blank tempchart TYPED [[<< " C";]] [[<< "C";]] VERDICT differs LINE 1 NO_HINT)
 slip(new.tempchart_celsius_float tempchart TYPED [[int nGradosCentigrados = 0;]] [[float nGradosCentigrados = 0;]]
   VERDICT differs LINE 1
@@ -348,8 +358,12 @@ slip(new.tempchart_endl tempchart TYPED [[<< " F\n";]] [[<< " F" << endl;]]
   VERDICT same LINE none NO_HINT)
 slip(new.gridmax_max_zero gridmax TYPED [[    max = matriz2d[0][0];
 ]] [[]] VERDICT same LINE none NO_HINT)
-slip(new.gridmax_rand_10 gridmax TYPED [[rand() % 20]] [[rand() % 10]] AGAIN VERDICT differs LINE 1 NO_HINT)
+slip(new.gridmax_rand_10 gridmax TYPED [[rand() % 20]] [[rand() % 10]] AGAIN VERDICT differs LINE 1
+  EN [[Hint: Your values are the book's, but 5.00 less where the book's are 5.00 or more: is the remainder taken with 10 instead of 20 (rand() % 10)?]]
+  ES [[Pista: Tus valores son los del libro, pero con 5.00 menos donde los del libro valen 5.00 o más: ¿se toma el resto entre 10 en vez de entre 20 (rand() % 10)?]])
 slip(new.doubler_no_mult2 doubler TYPED [[    mult2(a, nElementos);
-]] [[]] VERDICT differs LINE 1 NO_HINT)
+]] [[]] VERDICT differs LINE 1
+  EN [[Hint: Your values are not doubled: 10 20 30 40 is the array as it was set.]]
+  ES [[Pista: Tus valores no están duplicados: 10 20 30 40 es el array tal como se inicializó.]])
 slip(new.doubler_comma doubler TYPED [[cout << a[i] << " ";]] [[cout << a[i] << ", ";]]
   VERDICT differs LINE 1 NO_HINT)
