@@ -75,7 +75,10 @@ function(texts_of name source out problem)
         set(runs 2)
       endif()
       foreach(run RANGE 1 ${runs})
-        execute_process(COMMAND "${exe}" INPUT_FILE "${WORK}/empty"
+        # Bounded like every run of a program: 5 s, and 1 or 2 MiB into its file (the
+        # unit of ulimit -f differs between shells).
+        execute_process(COMMAND sh -c "ulimit -f 2048 && exec \"$0\"" "${exe}"
+          INPUT_FILE "${WORK}/empty"
           OUTPUT_FILE "${exe}.${run}.out" ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 5)
         set(from "${compiler} ${option}, run ${run}")
         if(NOT rc STREQUAL "0" OR NOT err STREQUAL "")
