@@ -16,6 +16,27 @@
 # The messages live in global properties, so that they read the same from any function.
 
 function(catalogue key)
+  # The two usual shapes, each language's texts where they belong, are kept at once: the
+  # tool reads the whole table at every run.
+  if(ARGC EQUAL 5 AND ARGV1 STREQUAL "en" AND ARGV3 STREQUAL "es")
+    set_property(GLOBAL PROPERTY compare.msg.${key}.languages en es)
+    set_property(GLOBAL PROPERTY compare.msg.${key}.en.one "${ARGV2}")
+    set_property(GLOBAL PROPERTY compare.msg.${key}.es.one "${ARGV4}")
+    set_property(GLOBAL PROPERTY compare.msg.${key}.plural "")
+    set_property(GLOBAL APPEND PROPERTY compare.keys ${key})
+    return()
+  elseif(ARGC EQUAL 9 AND ARGV1 STREQUAL "PLURAL" AND ARGV3 STREQUAL "en"
+         AND ARGV6 STREQUAL "es")
+    set_property(GLOBAL PROPERTY compare.msg.${key}.languages en es)
+    set_property(GLOBAL PROPERTY compare.msg.${key}.en.one "${ARGV4}")
+    set_property(GLOBAL PROPERTY compare.msg.${key}.en.other "${ARGV5}")
+    set_property(GLOBAL PROPERTY compare.msg.${key}.es.one "${ARGV7}")
+    set_property(GLOBAL PROPERTY compare.msg.${key}.es.other "${ARGV8}")
+    set_property(GLOBAL PROPERTY compare.msg.${key}.plural "${ARGV2}")
+    set_property(GLOBAL APPEND PROPERTY compare.keys ${key})
+    return()
+  endif()
+  # Any other shape, read argument by argument; the catalogue's check finds what is wrong.
   set(language "")
   set(plural "")
   set(forms "")
