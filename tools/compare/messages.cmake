@@ -26,22 +26,22 @@ catalogue(unknown_program
   es "El libro no tiene ningún programa llamado '{name}'.")
 catalogue(unknown_language
   en "compare.cmake speaks en (English) and es (Spanish), not '{language}'."
-  es "compare.cmake habla en (inglés) y es (español), no '{language}'.")
+  es "compare.cmake solo admite los idiomas 'en' (inglés) y 'es' (español), no '{language}'.")
 catalogue(no_such_file
   en "There is no file '{given}'. Build your program first, and give its path."
-  es "No existe el archivo '{given}'. Compila antes tu programa y da su ruta.")
+  es "No existe el archivo '{given}'. Compila antes tu programa e indica su ruta.")
 catalogue(a_folder
   en "'{given}' is a folder, not a program."
   es "'{given}' es una carpeta, no un programa.")
 catalogue(source_file
   en "'{given}' is a source file, the text of a program: compile it first, then give the program the compiler makes (such as {name}, or {name}.exe on Windows)."
-  es "'{given}' es un archivo de código, el texto de un programa: compílalo antes y da luego el programa que hace el compilador (como {name}, o {name}.exe en Windows).")
+  es "'{given}' es un archivo de código fuente, el texto de un programa: compílalo antes e indica luego el programa que genera el compilador (como {name}, o {name}.exe en Windows).")
 catalogue(text_file
   en "'{given}' is a text file, not a program: give the program you built (such as {name}, or {name}.exe on Windows)."
-  es "'{given}' es un archivo de texto, no un programa: da el programa que has compilado (como {name}, o {name}.exe en Windows).")
+  es "'{given}' es un archivo de texto, no un programa: indica el programa que has compilado (como {name}, o {name}.exe en Windows).")
 catalogue(not_a_program
   en "'{given}' is not a program: give the program you built (such as {name}, or {name}.exe on Windows)."
-  es "'{given}' no es un programa: da el programa que has compilado (como {name}, o {name}.exe en Windows).")
+  es "'{given}' no es un programa: indica el programa que has compilado (como {name}, o {name}.exe en Windows).")
 catalogue(other_system
   en "'{given}' is a program for another system ({kind}), which this one does not run by itself: check it where it was built for, or give the emulator that runs it with -DCOMPARE_EMULATOR=... before -P (wine for a Windows program)."
   es "'{given}' es un programa para otro sistema ({kind}), que este no ejecuta por sí solo: compruébalo en el sistema para el que se compiló, o indica el emulador que lo ejecuta con -DCOMPARE_EMULATOR=... antes de -P (wine para un programa de Windows).")
@@ -146,24 +146,24 @@ catalogue(fill_dots
 
 catalogue(integer_division
   en "Each of your values is the book's without its half (1.00 for 1.50): a division of two integers, such as rand() % 20 / 2, drops the half. Divide by 2.0, as the book does, or turn one of the two into a double first (static_cast<double>(rand() % 20) / 2)."
-  es "Cada uno de tus valores es el del libro sin su mitad (1.00 por 1.50): una división de dos enteros, como rand() % 20 / 2, pierde la mitad. Divide entre 2.0, como hace el libro, o convierte antes uno de los dos en double (static_cast<double>(rand() % 20) / 2).")
+  es "Cada uno de tus valores es el del libro sin sus decimales (1.00 en vez de 1.50): una división de dos enteros, como rand() % 20 / 2, da siempre un entero. Divide entre 2.0, como hace el libro, o convierte antes uno de los dos en double (static_cast<double>(rand() % 20) / 2).")
 catalogue(seeded_rand
   en "Your values change from one run to the next, and the book's never do: your program seeds rand with srand (srand(time(0)), for instance). The book's program never calls srand, so that rand draws the same values on every run: take srand out."
-  es "Tus valores cambian de una ejecución a otra, y los del libro nunca: tu programa da una semilla a rand con srand (srand(time(0)), por ejemplo). El programa del libro nunca llama a srand, para que rand saque los mismos valores en cada ejecución: quita srand.")
+  es "Tus valores cambian de una ejecución a otra, y los del libro nunca: tu programa fija la semilla de rand con srand (srand(time(0)), por ejemplo). El programa del libro nunca llama a srand, para que rand saque los mismos valores en cada ejecución: quita srand.")
 catalogue(other_rand
   en "Your values are the same on every run, but not those of the reference program. Does your program call srand? The book's never does: take it out. If it does not, your program was built with another C library than the reference (another compiler or system: MinGW, MSYS2, musl, macOS), whose rand draws other values. Build the reference with the compiler you used for your program, in a build of this project of its own. {how}"
-  es "Tus valores son los mismos en cada ejecución, pero no los del programa de referencia. ¿Llama tu programa a srand? El del libro nunca lo hace: quítalo. Si no lo llama, tu programa se ha compilado con otra biblioteca de C que la referencia (otro compilador u otro sistema: MinGW, MSYS2, musl, macOS), cuyo rand saca otros valores. Compila la referencia con el compilador que has usado para tu programa, en una compilación propia de este proyecto. {how}")
+  es "Tus valores son los mismos en cada ejecución, pero no los del programa de referencia. ¿Llama tu programa a srand? El del libro nunca lo hace: quítalo. Si no lo llama, tu programa se ha compilado con una biblioteca de C distinta de la de la referencia (otro compilador u otro sistema: MinGW, MSYS2, musl, macOS), cuyo rand saca otros valores. Compila la referencia con el compilador que has usado para tu programa, en una compilación aparte de este proyecto. {how}")
 catalogue(no_halves
   en "None of your 50 values ends in .50, where the book's are halves from 0.00 to 9.50: a division of two integers, such as rand() % 20 / 2, drops the half. Divide by 2.0, as the book does."
-  es "Ninguno de tus 50 valores termina en .50, y los del libro son mitades de 0.00 a 9.50: una división de dos enteros, como rand() % 20 / 2, pierde la mitad. Divide entre 2.0, como hace el libro.")
+  es "Ninguno de tus 50 valores termina en .50, y los del libro van de 0.00 a 9.50 de medio en medio: una división de dos enteros, como rand() % 20 / 2, da siempre un entero. Divide entre 2.0, como hace el libro.")
 catalogue(stopped PLURAL seconds
   en "Your program did not end within {seconds} second, and was stopped: a loop that never ends? (Or does it wait for you to type something?)"
      "Your program did not end within {seconds} seconds, and was stopped: a loop that never ends? (Or does it wait for you to type something?)"
-  es "Tu programa no ha terminado en {seconds} segundo y se ha detenido: ¿un bucle que nunca termina? (¿O espera a que escribas algo?)"
-     "Tu programa no ha terminado en {seconds} segundos y se ha detenido: ¿un bucle que nunca termina? (¿O espera a que escribas algo?)")
+  es "Tu programa no ha terminado en {seconds} segundo y la herramienta lo ha detenido: ¿un bucle que nunca termina? (¿O espera a que escribas algo?)"
+     "Tu programa no ha terminado en {seconds} segundos y la herramienta lo ha detenido: ¿un bucle que nunca termina? (¿O espera a que escribas algo?)")
 catalogue(too_much_output
   en "Your program was stopped when it had written far more than the book's: a loop that never ends?"
-  es "Tu programa se ha detenido cuando ya había escrito mucho más que el del libro: ¿un bucle que nunca termina?")
+  es "La herramienta ha detenido tu programa cuando ya había escrito mucho más que el del libro: ¿un bucle que nunca termina?")
 catalogue(crashed_memory
   en "Your program stopped with an error ({reason}): it read or wrote memory that is not its own, as a loop does that goes past the end of an array."
   es "Tu programa se ha detenido con un error ({reason}): ha leído o escrito en memoria que no es suya, como hace un bucle que se pasa del final de un array.")
@@ -172,7 +172,7 @@ catalogue(crashed
   es "Tu programa se ha detenido con un error: {reason}.")
 catalogue(aborted_windows
   en "Your program ended with exit status 3, which on Windows is how abort() ends a program: it stopped with an error."
-  es "Tu programa ha terminado con el código de salida 3, que en Windows es como abort() termina un programa: se ha detenido con un error.")
+  es "Tu programa ha terminado con el código de salida 3, que en Windows es el código con el que abort() termina un programa: se ha detenido con un error.")
 catalogue(exit_status
   en "Your program ended with exit status {status}. A program that worked ends with 0: return 0 at the end of main."
   es "Tu programa ha terminado con el código de salida {status}. Un programa que ha funcionado termina con 0: pon return 0 al final de main.")
@@ -206,8 +206,8 @@ catalogue(split_line
 catalogue(nul_after_text PLURAL bytes
   en "After the book's whole text, yours has {bytes} byte more, a NUL byte (\\x00), which a terminal does not show. A NUL is what a '\\0' gives, or a char array printed past its end."
      "After the book's whole text, yours has {bytes} bytes more, starting with a NUL byte (\\x00), which a terminal does not show. A NUL is what a '\\0' gives, or a char array printed past its end."
-  es "Después de todo el texto del libro, el tuyo tiene {bytes} byte más, un byte NUL (\\x00), que la terminal no muestra. Un NUL sale de un '\\0', o de un array de char escrito más allá de su final."
-     "Después de todo el texto del libro, el tuyo tiene {bytes} bytes más, empezando por un byte NUL (\\x00), que la terminal no muestra. Un NUL sale de un '\\0', o de un array de char escrito más allá de su final.")
+  es "Después de todo el texto del libro, el tuyo tiene {bytes} byte más, un byte NUL (\\x00), que el terminal no muestra. Un NUL sale de un '\\0', o de un array de char escrito más allá de su final."
+     "Después de todo el texto del libro, el tuyo tiene {bytes} bytes más, empezando por un byte NUL (\\x00), que el terminal no muestra. Un NUL sale de un '\\0', o de un array de char escrito más allá de su final.")
 catalogue(blank_line_at_end
   en "Your text ends with an empty line, line {line}, that the book's does not have: one endl (or \"\\n\") too many at the end."
   es "Tu texto termina con una línea vacía, la {line}, que el del libro no tiene: sobra un endl (o \"\\n\") al final.")
@@ -254,7 +254,7 @@ catalogue(more_lines PLURAL book
      "Tu texto tiene {yours} líneas, y el del libro solo {book}.")
 catalogue(tab_for_setw
   en "Your line {line} has a tab (\\t) where the book fills a field up to its width: a tab jumps to the next tab stop, which is not the book's column. Use setw (and setfill), as the book does."
-  es "Tu línea {line} tiene un tabulador (\\t) donde el libro rellena un campo hasta su anchura: un tabulador salta a la siguiente posición de tabulación, que no es la columna del libro. Usa setw (y setfill), como hace el libro.")
+  es "Tu línea {line} tiene un tabulador (\\t) donde el libro rellena un campo hasta su ancho: un tabulador salta a la siguiente posición de tabulación, que no es la columna del libro. Usa setw (y setfill), como hace el libro.")
 catalogue(no_fixed_scientific
   en "On line {line} the book writes {book}, and yours {yours}, in scientific notation: without fixed, a number is written with as many digits in all as setprecision says. Put fixed before the numbers (cout << fixed), as the book does."
   es "En la línea {line} el libro escribe {book}, y el tuyo {yours}, en notación científica: sin fixed, un número se escribe con tantas cifras en total como dice setprecision. Pon fixed antes de los números (cout << fixed), como hace el libro.")
@@ -286,13 +286,13 @@ catalogue(column_not_left
 catalogue(column_right PLURAL moved
   en "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in yours: {moved} column to the right. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
      "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in yours: {moved} columns to the right. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
-  es "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columna más a la derecha. Revisa las anchuras (setw) de su campo y de los anteriores, y su alineación (left o right)."
-     "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columnas más a la derecha. Revisa las anchuras (setw) de su campo y de los anteriores, y su alineación (left o right).")
+  es "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columna más a la derecha. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right)."
+     "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columnas más a la derecha. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right).")
 catalogue(column_left PLURAL moved
   en "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in yours: {moved} column to the left. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
      "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in yours: {moved} columns to the left. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
-  es "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columna más a la izquierda. Revisa las anchuras (setw) de su campo y de los anteriores, y su alineación (left o right)."
-     "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columnas más a la izquierda. Revisa las anchuras (setw) de su campo y de los anteriores, y su alineación (left o right).")
+  es "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columna más a la izquierda. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right)."
+     "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columnas más a la izquierda. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right).")
 catalogue(line_end_missing
   en "Your line {line} lacks its end, which the book's has: finish it with endl or \"\\n\"."
   es "A tu línea {line} le falta el final de línea, que la del libro tiene: termínala con endl o \"\\n\".")
@@ -325,10 +325,10 @@ catalogue(fill
   es "Donde la línea {line} del libro tiene {book}, la tuya tiene {yours}: revisa el carácter de relleno (setfill).")
 catalogue(byte_outside_ascii
   en "On line {line} the book has the single byte {book}, a character outside ASCII, where yours has \"{yours}\". Write it in your string as the escape \"{book}\", as the book does: a letter typed in your editor is stored in the editor's encoding (UTF-8 makes an accented letter two bytes, such as \\xC3\\xA1)."
-  es "En la línea {line} el libro tiene el byte {book}, un carácter fuera de ASCII, y el tuyo tiene \"{yours}\". Escríbelo en tu cadena con la secuencia de escape \"{book}\", como hace el libro: una letra tecleada en tu editor se guarda en la codificación del editor (UTF-8 convierte una letra con tilde en dos bytes, como \\xC3\\xA1).")
+  es "En la línea {line} el libro tiene un solo byte, {book}, un carácter fuera de ASCII, y el tuyo tiene \"{yours}\". Escríbelo en tu cadena con la secuencia de escape \"{book}\", como hace el libro: una letra tecleada en tu editor se guarda en la codificación del editor (UTF-8 convierte una letra con tilde en dos bytes, como \\xC3\\xA1).")
 catalogue(nul_in_line
   en "Your line {line} holds a NUL byte (\\x00), which a terminal does not show: it is what a '\\0' gives, or a char array printed past its end."
-  es "Tu línea {line} contiene un byte NUL (\\x00), que la terminal no muestra: sale de un '\\0', o de un array de char escrito más allá de su final.")
+  es "Tu línea {line} contiene un byte NUL (\\x00), que el terminal no muestra: sale de un '\\0', o de un array de char escrito más allá de su final.")
 
 # ---------------------------------------------------------------------------------------
 # The traps of each program (traps.cmake): the slip a reader's text shows, put as
@@ -354,10 +354,10 @@ catalogue(trap_oddsum_to_9
   es "Tu suma es 25, la de 1, 3, 5, 7 y 9: ¿se detiene tu bucle en 9 en vez de en 99? El libro tiene `{statement}`.")
 catalogue(trap_oddsum_once
   en "Your sum is 1: the body of your loop ran once, as the body of a do ... while always does, and then its test failed. Is the test the wrong way round (>= for <=)? The book has `{statement}`."
-  es "Tu suma es 1: el cuerpo de tu bucle se ha ejecutado una vez, como siempre hace el de un do ... while, y luego su condición ha fallado. ¿Está al revés la condición (>= en vez de <=)? El libro tiene `{statement}`.")
+  es "Tu suma es 1: el cuerpo de tu bucle se ha ejecutado una vez, como siempre hace el de un do ... while, y luego su condición no se ha cumplido. ¿Está al revés la condición (>= en vez de <=)? El libro tiene `{statement}`.")
 catalogue(trap_oddsum_every_number
   en "Your sum is 4950, that of every number from 1 to 99: does i grow by 1 instead of 2 (i++ or i += 1)? The book has `{statement}`."
-  es "Tu suma es 4950, la de todos los números del 1 al 99: ¿crece i de 1 en 1 en vez de 2 en 2 (i++ o i += 1)? El libro tiene `{statement}`.")
+  es "Tu suma es 4950, la de todos los números del 1 al 99: ¿crece i de 1 en 1 (i++ o i += 1), y no de 2 en 2? El libro tiene `{statement}`.")
 catalogue(trap_oddsum_powers
   en "Your sum is 127, that of 1, 2, 4, 8, 16, 32 and 64: does i double (i *= 2) instead of growing by 2? The book has `{statement}`; on a Spanish keyboard, + and * share a key."
   es "Tu suma es 127, la de 1, 2, 4, 8, 16, 32 y 64: ¿se duplica i (i *= 2) en vez de crecer de 2 en 2? El libro tiene `{statement}`; en el teclado español, + y * comparten tecla.")
@@ -388,13 +388,13 @@ catalogue(trap_oddsum_prints_i
 
 catalogue(trap_langtour_index_0
   en "Your line 3 is a, the first letter of abc: is your index 0? Indexes count from 0, so the second letter, b, is at 1: the book has `{statement}`."
-  es "Tu línea 3 es a, la primera letra de abc: ¿es 0 tu índice? Los índices empiezan en 0, así que la segunda letra, la b, está en el 1: el libro tiene `{statement}`.")
+  es "Tu línea 3 es la a, la primera letra de abc: ¿es 0 tu índice? Los índices empiezan en 0, así que la segunda letra, la b, está en el 1: el libro tiene `{statement}`.")
 catalogue(trap_langtour_index_2
   en "Your line 3 is c, the third letter of abc: is your index 2? Indexes count from 0, so the second letter, b, is at 1: the book has `{statement}`."
-  es "Tu línea 3 es c, la tercera letra de abc: ¿es 2 tu índice? Los índices empiezan en 0, así que la segunda letra, la b, está en el 1: el libro tiene `{statement}`.")
+  es "Tu línea 3 es la c, la tercera letra de abc: ¿es 2 tu índice? Los índices empiezan en 0, así que la segunda letra, la b, está en el 1: el libro tiene `{statement}`.")
 catalogue(trap_langtour_index_3
   en "Your line 3 is a NUL byte (\\x00), which a terminal does not show: is your index 3? The letters of abc are at 0, 1 and 2, and at 3 a string holds the '\\0' that follows its end. The book has `{statement}`."
-  es "Tu línea 3 es un byte NUL (\\x00), que la terminal no muestra: ¿es 3 tu índice? Las letras de abc están en 0, 1 y 2, y en el 3 una cadena (string) guarda el '\\0' que sigue a su final. El libro tiene `{statement}`.")
+  es "Tu línea 3 es un byte NUL (\\x00), que el terminal no muestra: ¿es 3 tu índice? Las letras de abc están en 0, 1 y 2, y en el 3 una cadena (string) guarda el '\\0' que sigue a su final. El libro tiene `{statement}`.")
 catalogue(trap_langtour_code
   en "Your line 3 is 98, the code of the letter b: is car an int, or printed as one (with a cast such as static_cast<int>(car) or (int)car)? A char is printed as its letter, an int as its number: the book has `{statement}` and `{statement2}`."
   es "Tu línea 3 es 98, el código de la letra b: ¿es car un int, o se escribe como si lo fuera (con una conversión como static_cast<int>(car) o (int)car)? Un char se escribe como su letra, y un int como su número: el libro tiene `{statement}` y `{statement2}`.")
@@ -431,7 +431,7 @@ catalogue(trap_dotleader_fill_after
   es "Solo el nombre de Madrid va seguido de espacios: ¿está setfill('.') después de prov[i]? Puesto después del primer nombre, el relleno vale a partir de su cantidad. El libro tiene `{statement}`.")
 catalogue(trap_dotleader_swapped
   en "Your lines start with the amount and end with the name: are prov[i] and coef[i] swapped? The book prints the name first, `{statement}`, and then the amount, `{statement2}`."
-  es "Tus líneas empiezan por la cantidad y terminan con el nombre: ¿están cambiados prov[i] y coef[i]? El libro escribe primero el nombre, `{statement}`, y después la cantidad, `{statement2}`.")
+  es "Tus líneas empiezan por la cantidad y terminan con el nombre: ¿están intercambiados prov[i] y coef[i]? El libro escribe primero el nombre, `{statement}`, y después la cantidad, `{statement2}`.")
 catalogue(trap_dotleader_index_1
   en "Every line shows {shown}, the second element: is your index the digit 1 where the book has the letter i, `{statement}`?"
   es "Todas las líneas muestran {shown}, el segundo elemento: ¿has puesto como índice el número 1 donde el libro tiene la letra i, `{statement}`?")
@@ -499,7 +499,7 @@ catalogue(trap_gridmax_int_max
   es "Tu valor máximo se escribe {yours}, un número entero sin decimales, y el mayor de tu tabla es {largest}: ¿es max un int? Un int solo guarda la parte entera, y fixed y setprecision nunca cambian cómo se escribe. El libro tiene `{statement}`.")
 catalogue(trap_gridmax_not_halved
   en "Your values are whole numbers up to {largest}: twice the book's, which are halves from 0.00 to 9.50. Is the division by 2.0 missing? The book has `{statement}`."
-  es "Tus valores son números enteros hasta {largest}: el doble de los del libro, que son mitades de 0.00 a 9.50. ¿Falta la división entre 2.0? El libro tiene `{statement}`.")
+  es "Tus valores son números enteros hasta {largest}: el doble de los del libro, que van de 0.00 a 9.50 de medio en medio. ¿Falta la división entre 2.0? El libro tiene `{statement}`.")
 catalogue(trap_gridmax_remainder_10
   en "Your values are the book's, but 5.00 less where the book's are 5.00 or more: is the remainder taken with 10 instead of 20 (rand() % 10)? The book has `{statement}`."
   es "Tus valores son los del libro, pero con 5.00 menos donde los del libro valen 5.00 o más: ¿se toma el resto entre 10 en vez de entre 20 (rand() % 10)? El libro tiene `{statement}`.")

@@ -167,7 +167,7 @@ slip(langtour.test_twice langtour TYPED [[    Test();]] [[    Test();
 slip(langtour.other_letter langtour TYPED [[sTexto[1];]] [[sTexto[2];]]
   VERDICT differs LINE 3
   EN [[Hint: Your line 3 is c, the third letter of abc: is your index 2?]]
-  ES [[Pista: Tu línea 3 es c, la tercera letra de abc: ¿es 2 tu índice?]])
+  ES [[Pista: Tu línea 3 es la c, la tercera letra de abc: ¿es 2 tu índice?]])
 
 # ---------------------------------------------------------------------------------------
 # dotleader
@@ -191,7 +191,7 @@ slip(dotleader.tab dotleader
         [=[<< right << setw(10) << setprecision(2) << coef[i]]=] [=[<< setprecision(2) << coef[i]]=]
   VERDICT differs LINE 1
   EN [[Hint: Your line 1 has a tab (\t) where the book fills a field up to its width:]]
-  ES [[Pista: Tu línea 1 tiene un tabulador (\t) donde el libro rellena un campo hasta su anchura:]])
+  ES [[Pista: Tu línea 1 tiene un tabulador (\t) donde el libro rellena un campo hasta su ancho:]])
 slip(dotleader.blank_fill dotleader TYPED [[setfill('.')]] [[setfill(' ')]] VERDICT differs LINE 1
   EN [[Hint: Where the book's line 1 has dots (.), yours has blanks (~):]]
   ES [[Pista: Donde la línea 1 del libro tiene puntos (.), la tuya tiene espacios (~):]])
@@ -256,10 +256,10 @@ slip(gridmax.int_max gridmax TYPED [[double max = 0;]] [[int max = 0;]] VERDICT 
 slip(gridmax.integer_division gridmax TYPED [[static_cast<double>(rand() % 20) / 2.0]]
   [[rand() % 20 / 2]] VERDICT differs LINE 1
   EN [[Hint: Each of your values is the book's without its half (1.00 for 1.50):]]
-  ES [[Pista: Cada uno de tus valores es el del libro sin su mitad (1.00 por 1.50):]])
+  ES [[Pista: Cada uno de tus valores es el del libro sin sus decimales (1.00 en vez de 1.50):]])
 slip(gridmax.integer_division.layout gridmax LAYOUT VERDICT differs LINE none
   EN [[Hint: None of your 50 values ends in .50, where the book's are halves from 0.00 to 9.50:]]
-  ES [[Pista: Ninguno de tus 50 valores termina en .50, y los del libro son mitades de 0.00 a 9.50:]])
+  ES [[Pista: Ninguno de tus 50 valores termina en .50, y los del libro van de 0.00 a 9.50 de medio en medio:]])
 slip(gridmax.srand gridmax TYPED [[    for (fila = 0; fila < filas; fila++)
         for]] [[    srand(time(0));
     for (fila = 0; fila < filas; fila++)
@@ -336,7 +336,7 @@ slip(new.oddsum_while_first oddsum TYPED [[int i = 1, suma = 0;]] [[int i = 0, s
   ES [[Pista: Tu suma es 2450, la de los números pares hasta el 98: ¿empieza tu bucle en un número par?]])
 slip(new.oddsum_step_one oddsum TYPED [[i += 2;]] [[i += 1;]] VERDICT differs LINE 1
   EN [[Hint: Your sum is 4950, that of every number from 1 to 99: does i grow by 1 instead of 2]]
-  ES [[Pista: Tu suma es 4950, la de todos los números del 1 al 99: ¿crece i de 1 en 1 en vez de 2 en 2]])
+  ES [[Pista: Tu suma es 4950, la de todos los números del 1 al 99: ¿crece i de 1 en 1 (i++ o i += 1), y no de 2 en 2?]])
 slip(new.oddsum_print_in_loop oddsum TYPED [[        i += 2;]] [[        i += 2;
         cout << suma << endl;]] VERDICT differs LINE 1
   EN [[Hint: Your text holds the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once:]]
