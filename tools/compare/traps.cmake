@@ -199,6 +199,8 @@ function(hint_tempchart_traps)
     hint(trap_tempchart_minus statement "${formula}"))
   trap(point_dropped
     hint(trap_tempchart_18 statement "${formula}"))
+  trap(nine_fifths
+    hint(trap_tempchart_nine_fifths statement "${formula}"))
   trap(int_result+int_gfahr
     hint(trap_tempchart_int_result statement "float convertir(int gcent)"
          statement2 "float gfahr;"))

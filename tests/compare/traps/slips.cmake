@@ -176,6 +176,8 @@ slip(tempchart minus_for_plus trap_tempchart_minus
   "gcent * 1.8 + 32" "gcent * 1.8 - 32")
 slip(tempchart point_dropped trap_tempchart_18
   "gcent * 1.8 + 32" "gcent * 18 + 32")
+slip(tempchart nine_fifths trap_tempchart_nine_fifths
+  "gcent * 1.8 + 32" "gcent * 9 / 5 + 32")
 slip(tempchart int_result trap_tempchart_int_result
   "float convertir(int gcent);" "int convertir(int gcent);" "float convertir(int gcent)\n" "int convertir(int gcent)\n")
 slip(tempchart int_gfahr trap_tempchart_int_result
