@@ -509,6 +509,9 @@ catalogue(trap_gridmax_remainder_10
 catalogue(trap_gridmax_by_columns
   en "Your table holds the book's values, but placed column by column: are the two loops that fill it swapped? In the book the loop over the rows is the outer one, `{statement}`, and the loop over the columns the inner one, `{statement2}`."
   es "Tu tabla tiene los valores del libro, pero colocados columna a columna: ¿están intercambiados los dos bucles que la rellenan? En el libro el bucle de las filas es el exterior, `{statement}`, y el de las columnas el interior, `{statement2}`.")
+catalogue(trap_gridmax_no_width
+  en "Your values run into one another, with no blank between them: is setw(7) missing? It gives each value a field of 7 characters, filled with blanks before the number, and lasts for one value only, so it goes before each one. The book has `{statement}`."
+  es "Tus valores van pegados unos a otros, sin ningún espacio entre ellos: ¿falta setw(7)? Da a cada valor un campo de 7 caracteres, rellenado con espacios delante del número, y solo vale para un valor, así que va delante de cada uno. El libro tiene `{statement}`.")
 catalogue(trap_gridmax_shape
   en "Your table has 10 rows of 5 values, the book's 5 rows of 10: are filas and columnas swapped? The book has `{statement}` and `{statement2}`."
   es "Tu tabla tiene 10 filas de 5 valores, y la del libro 5 filas de 10: ¿están intercambiados filas y columnas? El libro tiene `{statement}` y `{statement2}`.")
@@ -537,6 +540,9 @@ catalogue(trap_doubler_last_missing
 catalogue(trap_doubler_index_1
   en "Every value on your line is 40, the second element: is your index the digit 1 where the book has the letter i? The book has `{statement}`."
   es "Todos los valores de tu línea son 40, el segundo elemento: ¿has puesto como índice el número 1 donde el libro tiene la letra i? El libro tiene `{statement}`.")
+catalogue(trap_doubler_no_blank
+  en "Your numbers run into one another (20406080): is the blank after each one missing? The book prints a blank after every number, the last one too: `{statement}`."
+  es "Tus números van pegados (20406080): ¿falta el espacio detrás de cada uno? El libro escribe un espacio detrás de cada número, también del último: `{statement}`.")
 catalogue(trap_doubler_indexes
   en "Your line holds 0 1 2 3, the indexes, not the values: does it print i instead of a[i]? The book has `{statement}`."
   es "Tu línea tiene 0 1 2 3, los índices, no los valores: ¿escribe i en vez de a[i]? El libro tiene `{statement}`.")

@@ -232,6 +232,8 @@ function(hint_doubler_traps)
     hint(trap_doubler_index_1 statement "cout << a[i] << \" \";"))
   trap(prints_i
     hint(trap_doubler_indexes statement "cout << a[i] << \" \";"))
+  trap(no_blank
+    hint(trap_doubler_no_blank statement "cout << a[i] << \" \";"))
 endfunction()
 
 # ---------------------------------------------------------------------------------------
@@ -239,7 +241,7 @@ endfunction()
 
 # The relations, in the order they are asked; the first that holds gives the hint.
 set(gridmax_traps minimum last_value first_value int_max not_halved remainder_10 by_columns
-  shape)
+  shape no_width)
 
 # Your text read once for all the relations, then the relations.
 function(hint_gridmax_traps)
@@ -530,4 +532,24 @@ function(hint_gridmax_shape)
   endif()
   hint(trap_gridmax_shape statement "const int filas = 5;"
     statement2 "const int columnas = 10;")
+endfunction()
+
+# Your rows are ten values each, written one against the next with no blank between them
+# ("1.503.008.50..."): the field width, which puts the blanks before each value, is
+# missing. This holds whatever values were drawn, with the reference or without it.
+function(hint_gridmax_no_width)
+  set(value "[0-9]\\.[05]0")
+  foreach(row RANGE 4)
+    list(LENGTH your_lines count)
+    if(NOT row LESS count)
+      return()
+    endif()
+    list(GET your_lines ${row} line)
+    hex_to_text("${line}" text)
+    if(NOT text MATCHES "^${value}${value}${value}${value}${value}${value}${value}${value}${value}${value}\n$")
+      return()
+    endif()
+  endforeach()
+  hint(trap_gridmax_no_width
+    statement "cout << fixed << setw(7) << setprecision(2) << matriz2d[fila][col];")
 endfunction()

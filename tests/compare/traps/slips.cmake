@@ -205,6 +205,8 @@ slip(gridmax remainder_10 trap_gridmax_remainder_10/-
   "rand() % 20" "rand() % 10")
 slip(gridmax not_halved trap_gridmax_not_halved
   "static_cast<double>(rand() % 20) / 2.0" "static_cast<double>(rand() % 20)")
+slip(gridmax no_width trap_gridmax_no_width
+  "cout << fixed << setw(7) << setprecision(2)" "cout << fixed << setprecision(2)")
 slip(gridmax filled_by_columns trap_gridmax_by_columns/- [[
     for (fila = 0; fila < filas; fila++)
         for (col = 0; col < columnas; col++)
@@ -238,6 +240,8 @@ slip(doubler prints_to_n_1 trap_doubler_last_missing
   "for (int i = 0; i < nElementos; i++)" "for (int i = 0; i < nElementos - 1; i++)")
 slip(doubler prints_index_1 trap_doubler_index_1
   "cout << a[i] << \" \";" "cout << a[1] << \" \";")
+slip(doubler no_blank trap_doubler_no_blank
+  "cout << a[i] << \" \";" "cout << a[i];")
 slip(doubler prints_i trap_doubler_indexes
   "cout << a[i] << \" \";" "cout << i << \" \";")
 
