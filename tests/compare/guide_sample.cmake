@@ -1,7 +1,7 @@
 # Checks that the sample of tools/compare.cmake in a guide is what the tool prints:
 #
 #   cmake -DTOOL=compare.cmake -DGUIDE=README.md -DPROGRAM=stand-in -DRECORDED=file
-#         -DWORK=dir -P guide_sample.cmake
+#         -DWORK=dir [-DSKIP=why] -P guide_sample.cmake
 #
 # The sample is the block after the line "<!-- the compare sample -->": its first line is
 # the command ("$ cmake ... -P tools/compare.cmake NAME EXECUTABLE"), the rest what the
@@ -11,6 +11,10 @@
 # at the end are not part of the sample.
 
 cmake_minimum_required(VERSION 3.16)
+if(DEFINED SKIP)
+  message("SKIPPED: ${SKIP}")
+  return()
+endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../guide_block.cmake")
 guide_block(block "${GUIDE}" "<!-- the compare sample -->" "```")
 get_filename_component(guide_name "${GUIDE}" NAME)
