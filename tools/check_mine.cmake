@@ -1,0 +1,621 @@
+# Builds each of the reader's own programs and checks it against the book's text: the
+# target check-mine runs it.
+#
+#   cmake -DSETTINGS=build/mine/settings.cmake [-DCONFIG=Debug] -P tools/check_mine.cmake
+#
+# SETTINGS is written by cmake/mine.cmake when the project is configured: the reader's
+# folder, and how the build was made (generator, compiler, toolchain, emulator). For each
+# program of his it shows the compiler's warnings (on every run: each run compiles again),
+# then the verdict and the hints of tools/compare.cmake, and where the program broke
+# memory, the line of his file in plain words before the sanitizer's own report. A program
+# that does not compile is named with the compiler's message, and the others are checked
+# all the same. It ends with success when every program of his prints the book's text, or
+# when there is none; otherwise with a failure.
+
+cmake_minimum_required(VERSION 3.16)
+
+include(${SETTINGS})
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/mine_files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/mine_messages.cmake)
+set(compare_tool ${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
+set(check_dir ${mine_binary_dir}/mine-check) # the copies, and their build
+set(time_limit 10) # seconds a program of his may run, as in the reader's check
+find_program(shell sh)
+set(language en)
+if(mine_language MATCHES "^es")
+  set(language es)
+elseif(mine_language STREQUAL "")
+  foreach(var LC_ALL LC_MESSAGES LANG)
+    if(NOT "$ENV{${var}}" STREQUAL "")
+      if("$ENV{${var}}" MATCHES "^(es|ca|gl|eu)([_.@]|$)")
+        set(language es)
+      endif()
+      break()
+    endif()
+  endforeach()
+endif()
+
+# say(key arg...): the message of key, in the reader's language, with {1}, {2}... put in.
+function(say key)
+  set(text "${mine_text_${language}_${key}}")
+  set(i 1)
+  foreach(arg IN LISTS ARGN)
+    string(REPLACE "{${i}}" "${arg}" text "${text}")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  message("${text}")
+endfunction()
+
+# said(key out arg...): the same text, into out.
+function(said key out)
+  set(text "${mine_text_${language}_${key}}")
+  set(i 1)
+  foreach(arg IN LISTS ARGN)
+    string(REPLACE "{${i}}" "${arg}" text "${text}")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# text_lines(text out): the lines of text as a list. The characters that a CMake list would
+# take for its own (";", "[" and "]") are kept as control characters: line_text gives a
+# line back as it was.
+string(ASCII 1 open_mark)
+string(ASCII 2 close_mark)
+string(ASCII 3 semicolon_mark)
+function(text_lines text out)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE ";" "${semicolon_mark}" text "${text}")
+  string(REPLACE "[" "${open_mark}" text "${text}")
+  string(REPLACE "]" "${close_mark}" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+function(line_text line out)
+  string(REPLACE "${semicolon_mark}" ";" line "${line}")
+  string(REPLACE "${open_mark}" "[" line "${line}")
+  string(REPLACE "${close_mark}" "]" line "${line}")
+  set(${out} "${line}" PARENT_SCOPE)
+endfunction()
+
+# shorten_paths(text out): text with the project's folder taken off the paths it holds.
+function(shorten_paths text out)
+  string(REPLACE "${mine_project_dir}/" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# ---------------------------------------------------------------------------------------
+# Building
+
+# write_if_changed(file content): writes file unless it already holds content.
+function(write_if_changed file content)
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE "${file}" "${content}")
+endfunction()
+
+# copy_sources(): for each program taken, copies of his files in ${check_dir}/src/NAME,
+# each opening with a #line that names his file, so that the compiler's messages and the
+# sanitizers' lines are his file's. They are written anew on every run, so that every run
+# compiles them again and shows the warnings again.
+function(copy_sources)
+  set(list "set(mine_names ${mine_names})\n")
+  file(REMOVE_RECURSE "${check_dir}/src")
+  foreach(name IN LISTS mine_names)
+    set(copies "")
+    foreach(file IN LISTS mine_sources_${name})
+      get_filename_component(base "${file}" NAME)
+      string(REGEX REPLACE "\\.[tT][xX][tT]$" "" base "${base}")
+      file(READ "${file}" text)
+      # A UTF-8 byte order mark is taken by the compiler at the start of a file only.
+      string(ASCII 239 187 191 bom)
+      string(FIND "${text}" "${bom}" at)
+      if(at EQUAL 0)
+        string(SUBSTRING "${text}" 3 -1 text)
+      endif()
+      set(copy "${check_dir}/src/${name}/${base}")
+      file(WRITE "${copy}" "#line 1 \"${file}\"\n${text}")
+      list(APPEND copies "${copy}")
+    endforeach()
+    list(GET mine_sources_${name} 0 first)
+    get_filename_component(folder "${first}" DIRECTORY)
+    string(APPEND list "set(mine_sources_${name} [==[${copies}]==])\n")
+    string(APPEND list "set(mine_folder_${name} [==[${folder}]==])\n")
+  endforeach()
+  write_if_changed("${check_dir}/programs.cmake" "${list}")
+endfunction()
+
+# configure(): makes the build of the copies, the first time, as the project's build is
+# made. Sets ok in the caller.
+function(configure)
+  set(ok TRUE PARENT_SCOPE)
+  if(EXISTS "${check_dir}/build/CMakeCache.txt")
+    return()
+  endif()
+  set(args -S "${mine_project_dir}/cmake/mine" -B "${check_dir}/build"
+      -G "${mine_generator}" "-DMINE_LIST=${check_dir}/programs.cmake")
+  foreach(pair
+      "-A|${mine_generator_platform}" "-T|${mine_generator_toolset}"
+      "-DCMAKE_GENERATOR_INSTANCE=|${mine_generator_instance}"
+      "-DCMAKE_MAKE_PROGRAM=|${mine_make_program}"
+      "-DCMAKE_TOOLCHAIN_FILE=|${mine_toolchain_file}"
+      "-DCMAKE_CXX_COMPILER=|${mine_cxx_compiler}"
+      "-DCMAKE_CXX_FLAGS=|${mine_cxx_flags}"
+      "-DCMAKE_CXX_STANDARD=|${mine_cxx_standard}"
+      "-DCMAKE_BUILD_TYPE=|${mine_build_type}"
+      "-DCMAKE_CONFIGURATION_TYPES=|${mine_configuration_types}")
+    string(FIND "${pair}" "|" bar)
+    string(SUBSTRING "${pair}" 0 ${bar} option)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${pair}" ${bar} -1 value)
+    if(value STREQUAL "")
+      continue()
+    endif()
+    if(option MATCHES "=$")
+      list(APPEND args "${option}${value}")
+    else()
+      list(APPEND args ${option} "${value}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} ${args}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message("${out}")
+    file(REMOVE_RECURSE "${check_dir}/build")
+    set(ok FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# compiler_text(output out): what the compiler said in a build's output, without the
+# lines of the build tool itself.
+function(compiler_text output out)
+  text_lines("${output}" lines)
+  set(text "")
+  foreach(line IN LISTS lines)
+    line_text("${line}" line)
+    if(line MATCHES "^\\[[ 0-9/%]+\\] " OR line MATCHES "^(ninja|g?make(\\[[0-9]+\\])?|mingw32-make.*): "
+        OR line MATCHES "^(Consolidate compiler generated dependencies|Scanning dependencies|Built target|Re-running CMake|-- )"
+        OR line MATCHES "^(MSBuild version|Microsoft \\(R\\)|Copyright \\(C\\)|  Checking Build System|  Building Custom Rule|  [^ ]+\\.vcxproj -> )"
+        OR line MATCHES "^FAILED: " OR line MATCHES "^(/usr/bin/)?(c\\+\\+|g\\+\\+|clang\\+\\+|[^ ]*-g\\+\\+|[^ ]*cl\\.exe) .* -c "
+        OR line MATCHES "^ninja: build stopped" OR line STREQUAL "")
+      continue()
+    endif()
+    string(APPEND text "${line}\n")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The warnings that the book's own programs get too, retyped as printed: program, the
+# compiler's name of the warning, and a word the warning holds (or "").
+set(book_warnings
+  "langtour|[-Wunused-variable]|contador"
+  "dotleader|[-Wsign-compare]|"
+  "dotleader|warning C4018|"
+  "tempchart|warning C4244|"
+  "doubler|warning C4267|")
+
+# mark_book_warnings(name text out): text with a line after each warning that the book's
+# program name gets too, saying so.
+function(mark_book_warnings name text out)
+  text_lines("${text}" lines)
+  said(mine.book_warning note ${name})
+  set(marked "")
+  foreach(line IN LISTS lines)
+    line_text("${line}" line)
+    string(APPEND marked "${line}\n")
+    if(NOT line MATCHES "warning")
+      continue()
+    endif()
+    foreach(entry IN LISTS book_warnings)
+      string(REPLACE "|" ";" entry "${entry}")
+      list(GET entry 0 program)
+      list(GET entry 1 warning)
+      list(LENGTH entry count)
+      set(word "")
+      if(count GREATER 2)
+        list(GET entry 2 word)
+      endif()
+      string(FIND "${line}" "${warning}" has_warning)
+      string(FIND "${line}" "${word}" has_word)
+      if(program STREQUAL name AND NOT has_warning EQUAL -1 AND NOT has_word EQUAL -1)
+        string(APPEND marked "${note}\n")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  string(REGEX REPLACE "\n$" "" marked "${marked}")
+  set(${out} "${marked}" PARENT_SCOPE)
+endfunction()
+
+# ---------------------------------------------------------------------------------------
+# The sanitizers' reports
+
+# his_location(location out): "file:line" of his for a location "file:line[:column]" that
+# is in one of the files of the program, or "".
+function(his_location location out)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT location MATCHES "^(.+):([0-9]+)(:[0-9]+)?$")
+    return()
+  endif()
+  set(file "${CMAKE_MATCH_1}")
+  set(line "${CMAKE_MATCH_2}")
+  file(TO_CMAKE_PATH "${file}" file)
+  if(CMAKE_HOST_WIN32)
+    string(TOLOWER "${file}" file) # C:/Users and c:/users are one folder there
+  endif()
+  foreach(his IN LISTS his_files)
+    set(same "${his}")
+    if(CMAKE_HOST_WIN32)
+      string(TOLOWER "${his}" same)
+    endif()
+    if(file STREQUAL same)
+      mine_shown_path("${his}" shown)
+      set(${out} "${shown}:${line}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# elements_declared(location variable out): the count N of "variable[N]" on the line of his
+# file at location ("file:line", shown), or "".
+function(elements_declared location variable out)
+  set(${out} "" PARENT_SCOPE)
+  string(REGEX MATCH "^(.+):([0-9]+)$" match "${location}")
+  set(file "${CMAKE_MATCH_1}")
+  set(number "${CMAKE_MATCH_2}")
+  if(NOT IS_ABSOLUTE "${file}")
+    set(file "${mine_project_dir}/${file}")
+  endif()
+  if(NOT EXISTS "${file}")
+    return()
+  endif()
+  file(STRINGS "${file}" lines)
+  math(EXPR index "${number} - 1")
+  list(LENGTH lines count)
+  if(index LESS 0 OR NOT index LESS count)
+    return()
+  endif()
+  list(GET lines ${index} text)
+  if(text MATCHES "(^|[^A-Za-z0-9_])${variable}[ \t]*\\[[ \t]*([0-9]+)[ \t]*\\]")
+    set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# memory_words(report out): the reader's line of what the sanitizers found, in plain words,
+# and the report itself, shorter: the lines that lead to his file, without the memory map.
+function(memory_words report out)
+  text_lines("${report}" lines)
+
+  # What the report says, first event first.
+  set(ub_location "")
+  set(ub_what "")
+  set(asan_kind "")
+  set(access "")
+  set(access_size "")
+  set(asan_location "")
+  set(object "")
+  set(object_line "")
+  set(object_start "")
+  set(object_end "")
+  set(offset "")
+  set(shortened "")
+  set(skip 0)
+  set(in_frames FALSE)
+  foreach(line IN LISTS lines)
+    line_text("${line}" line)
+    if(skip GREATER 0)
+      math(EXPR skip "${skip} - 1")
+      continue()
+    endif()
+    if(line MATCHES "^Shadow bytes around" OR line MATCHES "^==[0-9]+==ABORTING")
+      break()
+    endif()
+    if(line MATCHES "^=+$")
+      continue()
+    endif()
+    if(line MATCHES "^HINT: this may be a false positive")
+      set(skip 1)
+      continue()
+    endif()
+    if(line MATCHES "note: pointer points here")
+      set(skip 2)
+      continue()
+    endif()
+    if(line MATCHES "^(.+): runtime error: (.*)$")
+      if(ub_what STREQUAL "")
+        his_location("${CMAKE_MATCH_1}" ub_location)
+        set(ub_what "${CMAKE_MATCH_2}")
+      endif()
+    elseif(line MATCHES "ERROR: AddressSanitizer: ([a-zA-Z-]+)")
+      if(asan_kind STREQUAL "")
+        set(asan_kind "${CMAKE_MATCH_1}")
+      endif()
+    elseif(line MATCHES "^(READ|WRITE) of size ([0-9]+)")
+      if(access STREQUAL "")
+        set(access "${CMAKE_MATCH_1}")
+        set(access_size "${CMAKE_MATCH_2}")
+      endif()
+    elseif(line MATCHES "^ *#[0-9]+ 0x[0-9a-f]+ ")
+      set(location "")
+      if(line MATCHES " ([^ ]+:[0-9]+(:[0-9]+)?)$")
+        his_location("${CMAKE_MATCH_1}" location)
+      endif()
+      if(location STREQUAL "")
+        continue() # a frame in the library, not in his file
+      endif()
+      if(asan_location STREQUAL "" AND NOT asan_kind STREQUAL "")
+        set(asan_location "${location}")
+      endif()
+    elseif(line MATCHES "^ *\\[([0-9]+), ([0-9]+)\\) '([^']+)'( \\(line ([0-9]+)\\))? <== Memory access at offset ([0-9]+)")
+      set(object_start "${CMAKE_MATCH_1}")
+      set(object_end "${CMAKE_MATCH_2}")
+      set(object "${CMAKE_MATCH_3}")
+      set(object_line "${CMAKE_MATCH_5}")
+      set(offset "${CMAKE_MATCH_6}")
+    elseif(line MATCHES "^ *\\[[0-9]+, [0-9]+\\) '" OR line MATCHES "^SUMMARY: UndefinedBehaviorSanitizer")
+      continue() # the other variables of the frame
+    endif()
+    shorten_paths("${line}" line)
+    string(APPEND shortened "    ${line}\n")
+  endforeach()
+
+  # The plain words, from the first thing found.
+  set(words "")
+  set(array_event FALSE)
+  set(where "${ub_location}")
+  if(where STREQUAL "")
+    set(where "${asan_location}")
+  endif()
+  if(where STREQUAL "")
+    set(where "${program}")
+  endif()
+  set(verb use)
+  if(access STREQUAL "READ" AND (ub_location STREQUAL "" OR ub_location STREQUAL asan_location))
+    set(verb read)
+  elseif(access STREQUAL "WRITE" AND (ub_location STREQUAL "" OR ub_location STREQUAL asan_location))
+    set(verb write)
+  endif()
+  if(ub_what MATCHES "^index (-?[0-9]+) out of bounds for type '.*\\[([0-9]+)\\]'$")
+    set(array_event TRUE)
+    set(index ${CMAKE_MATCH_1})
+    set(count ${CMAKE_MATCH_2})
+    math(EXPR last "${count} - 1")
+    set(side past)
+    if(index LESS 0)
+      set(side before)
+    endif()
+    said(mine.mem.${verb}_${side}_index words "${where}" ${index} ${count} ${last})
+  elseif(asan_kind MATCHES "buffer-overflow$" AND NOT access STREQUAL "")
+    set(array_event TRUE)
+    string(TOLOWER "${access}" verb)
+    if(verb STREQUAL "write")
+      set(verb write)
+    endif()
+    set(side past)
+    if(NOT offset STREQUAL "" AND offset LESS object_start)
+      set(side before)
+    endif()
+    set(count "")
+    if(NOT object STREQUAL "" AND NOT object_line STREQUAL "")
+      string(REGEX REPLACE ":[0-9]+$" ":${object_line}" declared_at "${where}")
+      elements_declared("${declared_at}" "${object}" count)
+    endif()
+    if(NOT count STREQUAL "" AND count GREATER 0)
+      math(EXPR bytes "${object_end} - ${object_start}")
+      math(EXPR element_size "${bytes} / ${count}")
+      math(EXPR rest "${bytes} % ${count}")
+      if(rest EQUAL 0 AND element_size GREATER 0)
+        math(EXPR distance "${offset} - ${object_start}")
+        if(distance LESS 0)
+          math(EXPR index "(${distance} - ${element_size} + 1) / ${element_size}")
+        else()
+          math(EXPR index "${distance} / ${element_size}")
+        endif()
+        math(EXPR last "${count} - 1")
+        said(mine.mem.${verb}_${side}_index words "${where}" ${index} ${count} ${last})
+      endif()
+    endif()
+    if(words STREQUAL "")
+      said(mine.mem.${verb}_${side} words "${where}")
+    endif()
+  elseif(asan_kind MATCHES "^(SEGV|stack-overflow)$")
+    said(mine.mem.wild words "${where}")
+  elseif(asan_kind MATCHES "use-after-free|double-free")
+    said(mine.mem.freed words "${where}")
+  elseif(NOT asan_kind STREQUAL "")
+    said(mine.mem.other words "${where}" "${asan_kind}")
+  elseif(ub_what MATCHES "overflow")
+    said(mine.ub.overflow words "${where}" "${ub_what}")
+  elseif(ub_what MATCHES "division by zero")
+    said(mine.ub.divide_by_zero words "${where}")
+  elseif(NOT ub_what STREQUAL "")
+    said(mine.ub.other words "${where}" "${ub_what}")
+  endif()
+  if(array_event AND NOT object STREQUAL "" AND NOT object_line STREQUAL "")
+    said(mine.mem.declared declared "${object}" ${object_line})
+    string(APPEND words "\n${declared}")
+  endif()
+  said(mine.sanitizer_report heading)
+  string(REGEX REPLACE "\n$" "" shortened "${shortened}")
+  set(${out} "${words}\n${heading}\n${shortened}" PARENT_SCOPE)
+endfunction()
+
+# ---------------------------------------------------------------------------------------
+# Checking one program
+
+# check_program(name): builds and checks the program name; appends name to the list
+# failed in the caller when it did not compile or does not print the book's text.
+function(check_program name)
+  set(his_files "${mine_sources_${name}}")
+  set(program "${name}")
+  set(shown_files "")
+  foreach(file IN LISTS his_files)
+    mine_shown_path("${file}" shown)
+    list(APPEND shown_files "${shown}")
+  endforeach()
+  list(JOIN shown_files ", " shown_files)
+  message("")
+  say(mine.heading ${name} "${shown_files}")
+
+  set(config_args "")
+  if(NOT CONFIG STREQUAL "")
+    set(config_args --config ${CONFIG})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${check_dir}/build" --target mine-${name}
+                          ${config_args}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  compiler_text("${out}" compiler)
+  shorten_paths("${compiler}" compiler)
+  if(NOT compiler STREQUAL "")
+    mark_book_warnings(${name} "${compiler}" compiler)
+    message("${compiler}")
+  endif()
+  if(NOT rc EQUAL 0)
+    say(mine.not_compiled ${name} "${shown_files}")
+    set(failed ${failed} ${name} PARENT_SCOPE)
+    return()
+  endif()
+  if(compiler MATCHES "warning")
+    say(mine.warnings_are_advice)
+  endif()
+
+  file(READ "${check_dir}/build/programs-${CONFIG}/${name}.txt" executable)
+  set(logs "${check_dir}/logs/${name}")
+  file(REMOVE_RECURSE "${logs}")
+  file(MAKE_DIRECTORY "${logs}/compare")
+
+  # A first run for the sanitizers alone: what they find goes to files of their own (or,
+  # for gcc's UndefinedBehaviorSanitizer, to stderr), read once the run is over. The run
+  # is bounded like the reader's check bounds its own: in time, and where a POSIX shell
+  # is there, in what it may write.
+  set(report "")
+  if(sanitizers)
+    set(ENV{ASAN_OPTIONS} "log_path=${logs}/report:abort_on_error=1:detect_leaks=0")
+    set(ENV{UBSAN_OPTIONS} "log_path=${logs}/report:print_stacktrace=1")
+    set(start "")
+    if(shell)
+      set(start ${shell} -c "ulimit -f 2048 && exec \"$0\"")
+    endif()
+    file(WRITE "${logs}/empty" "")
+    execute_process(COMMAND ${start} "${executable}"
+      INPUT_FILE "${logs}/empty" OUTPUT_FILE "${logs}/stdout" ERROR_FILE "${logs}/stderr"
+      TIMEOUT ${time_limit})
+    file(GLOB reports "${logs}/report*")
+    list(SORT reports)
+    foreach(file "${logs}/stderr" ${reports}) # gcc's UBSan writes on stderr, and first
+      file(READ "${file}" text)
+      string(APPEND report "${text}")
+    endforeach()
+    # The reader's check runs it again, with the sanitizers' words kept out of its way.
+    set(ENV{ASAN_OPTIONS} "log_path=${logs}/compare/report:abort_on_error=1:detect_leaks=0")
+    set(ENV{UBSAN_OPTIONS} "log_path=${logs}/compare/report:suppressions=${check_dir}/quiet.supp")
+  endif()
+
+  set(tool_args "")
+  if(language STREQUAL "es")
+    list(APPEND tool_args -DLANGUAGE=es)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} ${tool_args} -P "${compare_tool}"
+                          ${name} "${executable}" "${mine_binary_dir}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  unset(ENV{ASAN_OPTIONS})
+  unset(ENV{UBSAN_OPTIONS})
+  # Before CMake 3.29 a script ends with a failure through "CMake Error", which repeats
+  # what the report said.
+  string(REGEX REPLACE "\nCMake Error at [^\n]*compare[^\n]*:.*$" "" out "${out}")
+  string(REGEX REPLACE "\n+$" "" out "${out}")
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    set(failed ${failed} ${name} PARENT_SCOPE)
+  endif()
+
+  if(report MATCHES "runtime error:|ERROR: AddressSanitizer")
+    memory_words("${report}" words)
+    message("${words}")
+    if(rc EQUAL 0)
+      set(failed ${failed} ${name} PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+# ---------------------------------------------------------------------------------------
+# Main
+
+set(mine_project_dir "${mine_project_dir}")
+mine_find("${mine_folder}")
+foreach(note IN LISTS mine_notes)
+  string(REPLACE "|" ";" note "${note}")
+  say(${note})
+endforeach()
+set(failed "")
+if(mine_names STREQUAL "")
+  if(NOT mine_refused)
+    mine_shown_path("${mine_folder}" shown)
+    say(mine.no_programs "${shown}")
+    return()
+  endif()
+else()
+  copy_sources()
+  configure()
+  if(NOT ok)
+    say(mine.configure_failed)
+    set(failed ${mine_names})
+  else()
+    file(READ "${check_dir}/build/sanitizers.txt" sanitizers)
+    # Every check of UndefinedBehaviorSanitizer, silenced for the reader's check's run.
+    set(quiet "")
+    foreach(check null pointer-overflow alignment object-size signed-integer-overflow
+        integer-divide-by-zero float-divide-by-zero shift-base shift-exponent bounds
+        vla-bound float-cast-overflow bool enum vptr nonnull-attribute
+        returns-nonnull-attribute)
+      string(APPEND quiet "${check}:*\n")
+    endforeach()
+    file(WRITE "${check_dir}/quiet.supp" "${quiet}")
+    if(NOT sanitizers)
+      say(mine.no_sanitizers)
+    elseif(mine_cxx_compiler_id MATCHES "Clang")
+      find_program(symbolizer NAMES llvm-symbolizer llvm-symbolizer-19 llvm-symbolizer-18
+        llvm-symbolizer-17 llvm-symbolizer-16 llvm-symbolizer-15 llvm-symbolizer-14
+        llvm-symbolizer-13)
+      if(symbolizer)
+        set(ENV{ASAN_SYMBOLIZER_PATH} "${symbolizer}")
+      else()
+        say(mine.no_symbolizer)
+      endif()
+    endif()
+    if(mine_cxx_compiler_id STREQUAL "MSVC")
+      # The AddressSanitizer's DLL is beside the compiler.
+      get_filename_component(compiler_dir "${mine_cxx_compiler}" DIRECTORY)
+      file(TO_NATIVE_PATH "${compiler_dir}" compiler_dir)
+      set(ENV{PATH} "${compiler_dir};$ENV{PATH}")
+    endif()
+    foreach(name IN LISTS mine_names)
+      check_program(${name})
+    endforeach()
+  endif()
+endif()
+
+message("")
+if(NOT failed STREQUAL "")
+  list(JOIN failed ", " failed_list)
+  said(mine.summary.failed sentence "${failed_list}")
+elseif(mine_refused)
+  said(mine.summary.refused sentence)
+else()
+  list(LENGTH mine_names count)
+  if(count EQUAL 1)
+    say(mine.summary.all_same.one)
+  else()
+    say(mine.summary.all_same.other ${count})
+  endif()
+  return()
+endif()
+if(NOT CMAKE_VERSION VERSION_LESS 3.29)
+  message("${sentence}")
+  cmake_language(EXIT 1)
+endif()
+message(FATAL_ERROR "${sentence}")
