@@ -1,0 +1,109 @@
+# Runs check-mine on a folder of a reader's files, as he would, and keeps what it printed
+# for the cases of expect.cmake:
+#
+#   cmake -DMODE=project -DSOURCE=dir -DFIXTURE=dir -DWORK=dir -DGENERATOR=name
+#         [-DMAKE_PROGRAM=path] [-DCXX=path] [-DTOOLCHAIN=file] [-DCONFIG=name]
+#         -P run_case.cmake
+#   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DLANGUAGE=es]
+#         [-DSTATUS=0|failure] [-DSAYS=text] -P run_case.cmake
+#
+# project: a build of the project in WORK/build, configured with -DEJEMPLOS_MINE naming a
+# folder whose path holds a blank and an accent, while that folder is still empty. Then
+# the files of FIXTURE are put in it, and it checks that `mine-langtour` is there without
+# a new configure by hand, that the default build and `run` build and run the book's
+# programs whatever his files hold, and runs `check-mine`, which must fail (a file of
+# FIXTURE is wrong).
+# driver: tools/check_mine.cmake straight on FIXTURE, with the settings of the project's
+# own build, the copies in WORK and the language given; STATUS and SAYS, when given, are
+# the status it must end with and a text it must print.
+#
+# Either way what check-mine printed is kept in WORK/output.txt, ended by a line
+# "--- check-mine ended with status N".
+
+cmake_minimum_required(VERSION 3.16)
+
+if(DEFINED SKIP)
+  file(REMOVE_RECURSE "${WORK}")
+  file(WRITE "${WORK}/skipped.txt" "${SKIP}")
+  message("SKIPPED: ${SKIP}")
+  return()
+endif()
+
+# step(what expect_ok command...): runs the command; on an unexpected status, fails with
+# its output. Sets out and rc in the caller.
+function(step what expect_ok)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(expect_ok AND NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
+  elseif(NOT expect_ok AND rc EQUAL 0)
+    message(FATAL_ERROR "${what} succeeded where it must fail:\n${out}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(rc "${rc}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(GLOB fixture_files LIST_DIRECTORIES true "${FIXTURE}/*")
+
+if(MODE STREQUAL "project")
+  string(ASCII 195 169 e_acute) # an e with an acute accent, in UTF-8
+  set(folder "${WORK}/Documentos de Jos${e_acute}/mis programas")
+  file(MAKE_DIRECTORY "${folder}")
+  set(args -S "${SOURCE}" -B "${WORK}/build" -G "${GENERATOR}" -DBUILD_TESTING=OFF
+      "-DEJEMPLOS_MINE=${folder}")
+  foreach(pair "MAKE_PROGRAM|CMAKE_MAKE_PROGRAM" "CXX|CMAKE_CXX_COMPILER"
+      "TOOLCHAIN|CMAKE_TOOLCHAIN_FILE")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 option)
+    list(GET pair 1 var)
+    if(NOT "${${option}}" STREQUAL "")
+      list(APPEND args "-D${var}=${${option}}")
+    endif()
+  endforeach()
+  set(config "")
+  if(NOT "${CONFIG}" STREQUAL "")
+    set(config --config "${CONFIG}")
+  endif()
+  step("Configuring the project" TRUE ${CMAKE_COMMAND} ${args})
+  file(COPY ${fixture_files} DESTINATION "${folder}")
+  step("Building mine-langtour, a file added after configuring," TRUE
+    ${CMAKE_COMMAND} --build "${WORK}/build" --target mine-langtour ${config})
+  step("The default build, with his files in the folder," TRUE
+    ${CMAKE_COMMAND} --build "${WORK}/build" ${config})
+  step("The run target, with his files in the folder," TRUE
+    ${CMAKE_COMMAND} --build "${WORK}/build" --target run ${config})
+  foreach(heading "== Chapter 2: langtour ==" "== Chapter 6: doubler ==")
+    string(FIND "${out}" "${heading}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "The run target did not show \"${heading}\":\n${out}")
+    endif()
+  endforeach()
+  step("check-mine" FALSE ${CMAKE_COMMAND} --build "${WORK}/build" --target check-mine ${config})
+else()
+  file(MAKE_DIRECTORY "${WORK}/folder")
+  if(NOT fixture_files STREQUAL "")
+    file(COPY ${fixture_files} DESTINATION "${WORK}/folder")
+  endif()
+  set(args "-DSETTINGS=${SETTINGS}" "-DFOLDER=${WORK}/folder" "-DCHECK_DIR=${WORK}/check")
+  if(DEFINED LANGUAGE)
+    list(APPEND args "-DLANGUAGE=${LANGUAGE}")
+  endif()
+  if(DEFINED CONFIG)
+    list(APPEND args "-DCONFIG=${CONFIG}")
+  endif()
+  get_filename_component(tool "${CMAKE_CURRENT_LIST_DIR}/../../tools/check_mine.cmake" ABSOLUTE)
+  set(expect_ok FALSE)
+  if(STATUS STREQUAL "0")
+    set(expect_ok TRUE)
+  endif()
+  step("check_mine.cmake" ${expect_ok} ${CMAKE_COMMAND} ${args} -P "${tool}")
+endif()
+
+file(WRITE "${WORK}/output.txt" "${out}--- check-mine ended with status ${rc}\n")
+message("${out}--- check-mine ended with status ${rc}")
+if(DEFINED SAYS)
+  string(FIND "${out}" "${SAYS}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "check-mine did not say \"${SAYS}\"")
+  endif()
+endif()
