@@ -1,6 +1,7 @@
 # Runs tools/compare.cmake as a reader would, and checks what it does:
 #
 #   cmake -DTOOL=compare.cmake -DWORK=dir [-DARG1=arg ... -DARG4=arg] -DSTATUS=0|failure
+#         [-DLANGUAGE=en|es|none]
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREGEX=regex] [-DREJECTS=text]
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DFAKE_<var>=value...] [-DSKIP=why]
@@ -9,7 +10,8 @@
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
 #
 # The first form runs the tool in WORK, made anew with an empty folder WORK/empty in it,
-# with the arguments ARG1 to ARG4 that are given; STAGE, when given, is copied into
+# with the arguments ARG1 to ARG4 that are given and the report in LANGUAGE (en when not
+# given; none: as the environment chooses); STAGE, when given, is copied into
 # WORK/STAGE_IN first, and each FAKE_<var> goes into the environment, where the stand-in
 # for a reader's program (fake.cpp) finds the slip to make. It then checks:
 #   STATUS    0: the tool exits with status 0; failure: with any other status
@@ -66,7 +68,14 @@ foreach(i 1 2 3 4)
     list(APPEND args "${ARG${i}}")
   endif()
 endforeach()
-execute_process(COMMAND "${CMAKE_COMMAND}" -P "${TOOL}" ${args}
+if(NOT DEFINED LANGUAGE)
+  set(LANGUAGE en)
+endif()
+set(language_option -DCOMPARE_LANGUAGE=${LANGUAGE})
+if(LANGUAGE STREQUAL "none")
+  set(language_option "")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" ${language_option} -P "${TOOL}" ${args}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(REPLACE "\r\n" "\n" out "${out}")
@@ -118,7 +127,7 @@ endif()
 
 if(USAGE)
   set(programs "langtour, dotleader, oddsum, tempchart, gridmax, doubler")
-  set(usage "Usage: cmake -P tools/compare.cmake NAME EXECUTABLE \\[BUILD_DIR\\]")
+  set(usage "(Usage|Uso): cmake -P tools/compare.cmake NAME EXECUTABLE \\[BUILD_DIR\\]")
   if(NOT out MATCHES "(^|\n)${usage}[^\n]* ${programs}")
     string(APPEND problems "no usage line that names the six programs\n")
   endif()
