@@ -6,8 +6,8 @@
 
 set(EJEMPLOS_MINE "${PROJECT_SOURCE_DIR}/mis-programas" CACHE PATH
   "The folder with your own versions of the programs (NAME.cpp, or NAME/main.cpp)")
-set(EJEMPLOS_LANGUAGE "" CACHE STRING
-  "The language of check-mine's report: en or es (empty: the system's, as the reader's check chooses it)")
+set(COMPARE_LANGUAGE "" CACHE STRING
+  "The language of check-mine's report: en or es (empty: the system's, as tools/compare.cmake chooses it)")
 file(TO_CMAKE_PATH "${EJEMPLOS_MINE}" mine_folder)
 get_filename_component(mine_folder "${mine_folder}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
 
@@ -35,7 +35,7 @@ foreach(pair
     "mine_configuration_types|${CMAKE_CONFIGURATION_TYPES}"
     "mine_emulator|${CMAKE_CROSSCOMPILING_EMULATOR}"
     "mine_target_windows|${WIN32}"
-    "mine_language|${EJEMPLOS_LANGUAGE}")
+    "mine_language|${COMPARE_LANGUAGE}")
   string(FIND "${pair}" "|" bar)
   string(SUBSTRING "${pair}" 0 ${bar} var)
   math(EXPR bar "${bar} + 1")

@@ -4,7 +4,7 @@
 #   cmake -DMODE=project -DSOURCE=dir -DFIXTURE=dir -DWORK=dir -DGENERATOR=name
 #         [-DMAKE_PROGRAM=path] [-DCXX=path] [-DTOOLCHAIN=file] [-DCONFIG=name]
 #         -P run_case.cmake
-#   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DLANGUAGE=es]
+#   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DCOMPARE_LANGUAGE=es]
 #         [-DSTATUS=0|failure] [-DSAYS=text] -P run_case.cmake
 #
 # project: a build of the project in WORK/build, configured with -DEJEMPLOS_MINE naming a
@@ -50,7 +50,7 @@ if(MODE STREQUAL "project")
   set(folder "${WORK}/Documentos de Jos${e_acute}/mis programas")
   file(MAKE_DIRECTORY "${folder}")
   set(args -S "${SOURCE}" -B "${WORK}/build" -G "${GENERATOR}" -DBUILD_TESTING=OFF
-      "-DEJEMPLOS_MINE=${folder}")
+      -DCOMPARE_LANGUAGE=en "-DEJEMPLOS_MINE=${folder}")
   foreach(pair "MAKE_PROGRAM|CMAKE_MAKE_PROGRAM" "CXX|CMAKE_CXX_COMPILER"
       "TOOLCHAIN|CMAKE_TOOLCHAIN_FILE")
     string(REPLACE "|" ";" pair "${pair}")
@@ -85,8 +85,8 @@ else()
     file(COPY ${fixture_files} DESTINATION "${WORK}/folder")
   endif()
   set(args "-DSETTINGS=${SETTINGS}" "-DFOLDER=${WORK}/folder" "-DCHECK_DIR=${WORK}/check")
-  if(DEFINED LANGUAGE)
-    list(APPEND args "-DLANGUAGE=${LANGUAGE}")
+  if(DEFINED COMPARE_LANGUAGE)
+    list(APPEND args "-DCOMPARE_LANGUAGE=${COMPARE_LANGUAGE}")
   endif()
   if(DEFINED CONFIG)
     list(APPEND args "-DCONFIG=${CONFIG}")
