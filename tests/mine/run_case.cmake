@@ -5,7 +5,7 @@
 #         [-DMAKE_PROGRAM=path] [-DCXX=path] [-DTOOLCHAIN=file] [-DCONFIG=name]
 #         -P run_case.cmake
 #   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DCOMPARE_LANGUAGE=es]
-#         [-DSTATUS=0|failure] [-DSAYS=text] -P run_case.cmake
+#         [-DSTATUS=0|failure] [-DSAYS=text] [-DGUIDE=file] -P run_case.cmake
 #
 # project: a build of the project in WORK/build, configured with -DEJEMPLOS_MINE naming a
 # folder whose path holds a blank and an accent, while that folder is still empty. Then
@@ -15,7 +15,9 @@
 # FIXTURE is wrong).
 # driver: tools/check_mine.cmake straight on FIXTURE, with the settings of the project's
 # own build, the copies in WORK and the language given; STATUS and SAYS, when given, are
-# the status it must end with and a text it must print.
+# the status it must end with and a text it must print. With GUIDE, the files are in a
+# folder named mis-programas, and the guide's sample of check-mine (the block after the
+# line "<!-- check-mine sample -->") must be what it printed, from its first heading on.
 #
 # Either way what check-mine printed is kept in WORK/output.txt, ended by a line
 # "--- check-mine ended with status N".
@@ -80,11 +82,15 @@ if(MODE STREQUAL "project")
   endforeach()
   step("check-mine" FALSE ${CMAKE_COMMAND} --build "${WORK}/build" --target check-mine ${config})
 else()
-  file(MAKE_DIRECTORY "${WORK}/folder")
-  if(NOT fixture_files STREQUAL "")
-    file(COPY ${fixture_files} DESTINATION "${WORK}/folder")
+  set(folder "${WORK}/folder")
+  if(DEFINED GUIDE)
+    set(folder "${WORK}/mis-programas")
   endif()
-  set(args "-DSETTINGS=${SETTINGS}" "-DFOLDER=${WORK}/folder" "-DCHECK_DIR=${WORK}/check")
+  file(MAKE_DIRECTORY "${folder}")
+  if(NOT fixture_files STREQUAL "")
+    file(COPY ${fixture_files} DESTINATION "${folder}")
+  endif()
+  set(args "-DSETTINGS=${SETTINGS}" "-DFOLDER=${folder}" "-DCHECK_DIR=${WORK}/check")
   if(DEFINED COMPARE_LANGUAGE)
     list(APPEND args "-DCOMPARE_LANGUAGE=${COMPARE_LANGUAGE}")
   endif()
@@ -105,5 +111,19 @@ if(DEFINED SAYS)
   string(FIND "${out}" "${SAYS}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "check-mine did not say \"${SAYS}\"")
+  endif()
+endif()
+if(DEFINED GUIDE)
+  include(${CMAKE_CURRENT_LIST_DIR}/../guide_block.cmake)
+  guide_block(sample "${GUIDE}" "<!-- check-mine sample -->" "```")
+  # What the reader sees: his folder as mis-programas/, and before CMake 3.29 the closing
+  # sentence as the message of CMake's "CMake Error" lines.
+  string(REGEX REPLACE "CMake Error at [^\n]*\\(message\\):\n  ([^\n]*)\n\n*" "\\1\n" shown "${out}")
+  string(REGEX REPLACE "(^|\n)(== [a-z]+: )[^\n]*/mis-programas/" "\\1\\2mis-programas/" shown "${shown}")
+  string(REGEX REPLACE "^\n+" "" shown "${shown}")
+  if(NOT shown STREQUAL sample)
+    get_filename_component(guide_name "${GUIDE}" NAME)
+    message(FATAL_ERROR "${guide_name}: the sample of check-mine is not what it prints:\n"
+      "--- the sample\n${sample}--- check-mine\n${shown}---")
   endif()
 endif()
