@@ -305,8 +305,8 @@ catalogue(mine_array_declared
   en "  The array is {array}, declared on line {line}."
   es "  El array es {array}, declarado en la línea {line}.")
 catalogue(mine_wild_pointer
-  en "{where}: your program used memory that is not its own (a pointer that points nowhere?)"
-  es "{where}: tu programa usó memoria que no es suya (¿un puntero que no apunta a nada?)")
+  en "{where}: your program used memory that is not its own: does a loop go one step past the end of an array, or a pointer point nowhere?"
+  es "{where}: tu programa usó memoria que no es suya: ¿se pasa un bucle un paso del final de un array, o hay un puntero que no apunta a nada?")
 catalogue(mine_used_after_delete
   en "{where}: your program used memory after giving it back (delete)"
   es "{where}: tu programa usó memoria después de devolverla (delete)")

@@ -19,11 +19,11 @@ int main()
     max = matriz2d[0][0];
     for (fila = 0; fila < filas; fila++)
     {
-        for (col = 0; col < columnas; col++)
+        for (col = 0; col <= columnas; col++)
         {
             cout << fixed << setw(7) << setprecision(2) << matriz2d[fila][col];
             if (matriz2d[fila][col] > max)
-                max = matriz2d[fila][col]
+                max = matriz2d[fila][col];
         }
         cout << endl;
     }

@@ -2,8 +2,6 @@
 #include <iomanip>
 using namespace std;
 
-float convertir(int gcent);
-
 int main()
 {
     const int INF = -30;
@@ -11,7 +9,6 @@ int main()
     int nGradosCentigrados = 0;
     int incremento = 6;
     float GradosFahrenheit = 0;
-    int filas = 0;
 
     nGradosCentigrados = INF;
     cout << fixed;
