@@ -1,6 +1,6 @@
 # Checks that a program you typed yourself prints the same text as the book's program.
 #
-#   cmake [-DCOMPARE_LANGUAGE=en|es] -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR]
+#   cmake [-DCOMPARE_LANGUAGE=en|es] [-DCOMPARE_...] -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR]
 #
 #   NAME        the program of the book: langtour, dotleader, oddsum, tempchart, gridmax
 #               or doubler
@@ -9,6 +9,11 @@
 #               to the current folder)
 #   COMPARE_LANGUAGE  the language of the report: en (English) or es (Spanish). Without
 #               it, the locale's, as compare/language.cmake says.
+#   COMPARE_EMULATOR  a command that starts the programs, such as wine for Windows ones
+#   COMPARE_CRLF      ON: take CR LF for a newline, as where Windows programs run
+#   COMPARE_TIMEOUT   the seconds a program may run (10 when not given)
+#   COMPARE_STALE_AGE the age in seconds of a work folder left behind by a stopped run
+#               that a new run removes (3600 when not given)
 #
 # The tool runs EXECUTABLE once, with no arguments and an empty standard input, and
 # compares every byte it prints with the text of the book: tests/expected/NAME.txt, found
@@ -20,7 +25,7 @@
 # build it. A layout in which none of the 50 values is a half (x.50) counts as a
 # difference: such values come from a division of two integers.
 #
-# A program may run for 10 seconds, and of its text the first 1 MiB is compared. When it
+# A program may run for 10 seconds, and of its text the first 64 KiB are compared. When it
 # prints more, or is stopped, the tool says so instead of counting the lines of the part
 # it read.
 #
@@ -50,15 +55,33 @@ endforeach()
 
 # The settings. The functions read these as they are, and so does every hint; the one
 # other variable of the main part that some of them read is work, the folder of the run
-# (see run_program).
+# (see run_program). The options, given with -D before -P, are named in the header.
 set(programs langtour dotleader oddsum tempchart gridmax doubler)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(expected_dir "${source_dir}/tests/expected")
-set(timeout 10)      # seconds a program may run
-set(shown_lines 3)   # differing lines shown at most
-set(shown_bytes 200) # bytes of a line shown at most
-set(read_limit 1048576) # bytes of a text compared at most
+set(timeout 10)         # seconds a program may run (COMPARE_TIMEOUT)
+set(write_limit 4096)   # blocks a program may write into a file (see run_program)
+set(read_limit 65536)   # bytes of a text compared at most
+set(stale_age 3600)     # seconds after which a work folder left behind is removed
+set(shown_lines 3)      # differing lines shown at most
+set(shown_bytes 200)    # bytes of a line shown at most
 string(ASCII 194 183 blank_mark) # the middle dot, in UTF-8
+if(COMPARE_TIMEOUT MATCHES "^[0-9]+(\\.[0-9]+)?$")
+  set(timeout ${COMPARE_TIMEOUT})
+endif()
+if(COMPARE_STALE_AGE MATCHES "^[0-9]+$")
+  set(stale_age ${COMPARE_STALE_AGE})
+endif()
+# Windows programs end their lines with CR LF: where they run, and through an emulator.
+set(crlf FALSE)
+if(CMAKE_HOST_WIN32 OR COMPARE_CRLF)
+  set(crlf TRUE)
+endif()
+
+# A script that checks the parts (tests/compare) takes them, and not the main part.
+if(COMPARE_PARTS_ONLY)
+  return()
+endif()
 
 # ---------------------------------------------------------------------------------------
 # Main
@@ -72,6 +95,7 @@ else()
   script_arguments(arguments)
   check_arguments(${arguments})
 endif()
+set(verdict "")
 if(NOT problem STREQUAL "")
   string(REPLACE ";" ", " program_list "${programs}")
   say(usage usage programs "${program_list}")
@@ -79,12 +103,25 @@ if(NOT problem STREQUAL "")
   say(failure failure_arguments)
 else()
   make_work_dir(work)
-  compare("${name}" "${executable}" "${build_dir}")
+  compare("${name}" "${executable}")
   file(REMOVE_RECURSE "${work}")
+  set(failure "")
+  if(verdict STREQUAL "differs")
+    say(failure failure_differs name ${name})
+  elseif(verdict STREQUAL "ending")
+    say(failure failure_ending name ${name})
+  elseif(verdict STREQUAL "uncompared")
+    say(failure failure_uncompared name ${name})
+  endif()
 endif()
 
+# A status that is not 0: 2 when the values could not be compared, 1 otherwise. Before
+# CMake 3.29 a script cannot choose it, and both are 1: the words tell them apart.
 if(NOT failure STREQUAL "")
   if(NOT CMAKE_VERSION VERSION_LESS 3.29)
+    if(verdict STREQUAL "uncompared")
+      cmake_language(EXIT 2)
+    endif()
     cmake_language(EXIT 1)
   endif()
   message(FATAL_ERROR "${failure}")

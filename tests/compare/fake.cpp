@@ -8,6 +8,8 @@
 //   FAKE_STATUS   the exit status (0 when not set)
 //   FAKE_STDERR   the text for standard error
 //   FAKE_REPEAT   how many times the text is printed (once when not set)
+//   FAKE_THEN     what it does after the text: abort (std::abort), or hang (a loop that
+//                 never ends); when not set, it ends with FAKE_STATUS
 //
 // FIND, REPLACE and STDERR are written with the escapes \n, \r, \t, \\, \0 and \xHH (two
 // hex digits), so that they can hold bytes an environment variable cannot, a NUL too.
@@ -96,6 +98,16 @@ int main()
     for (long i = 0; i < times; i++)
         std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     std::cout.flush();
-    std::cerr << unescape(setting("FAKE_STDERR"));
+    const std::string err = unescape(setting("FAKE_STDERR"));
+    std::cerr.write(err.data(), static_cast<std::streamsize>(err.size()));
+    std::cerr.flush();
+    const std::string then = setting("FAKE_THEN");
+    if (then == "abort")
+        std::abort();
+    if (then == "hang") {
+        static volatile unsigned long turns = 0;
+        for (;;)
+            turns = turns + 1;
+    }
     return std::atoi(setting("FAKE_STATUS").c_str());
 }

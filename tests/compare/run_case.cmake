@@ -1,16 +1,20 @@
 # Runs tools/compare.cmake as a reader would, and checks what it does:
 #
 #   cmake -DTOOL=compare.cmake -DWORK=dir [-DARG1=arg ... -DARG4=arg] -DSTATUS=0|failure
-#         [-DLANGUAGE=en|es|none]
+#         [-DLANGUAGE=en|es|none] [-DTIMEOUT=s] [-DCRLF=ON] [-DEMULATOR=command]
+#         [-DSTALE=ON]
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREGEX=regex] [-DREJECTS=text]
-#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DFAKE_<var>=value...] [-DSKIP=why]
+#         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
+#         [-DFAKE_<var>=value...] [-DSKIP=why]
 #         -P run_case.cmake
 #
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
 #
 # The first form runs the tool in WORK, made anew with an empty folder WORK/empty in it,
-# with the arguments ARG1 to ARG4 that are given and the report in LANGUAGE (en when not
+# with the arguments ARG1 to ARG4 that are given (with PROJECT_COPY, the copy of the tool
+# and of the book's texts in WORK/project, so that the project's own build folders are
+# those of the copy), and the report in LANGUAGE (en when not
 # given; none: as the environment chooses); STAGE, when given, is copied into
 # WORK/STAGE_IN first, and each FAKE_<var> goes into the environment, where the stand-in
 # for a reader's program (fake.cpp) finds the slip to make. It then checks:
@@ -52,11 +56,18 @@ file(MAKE_DIRECTORY "${WORK}/empty" "${WORK}/tmp")
 foreach(var TMPDIR TEMP TMP)
   set(ENV{${var}} "${WORK}/tmp")
 endforeach()
+if(PROJECT_COPY)
+  get_filename_component(tools "${TOOL}" DIRECTORY)
+  get_filename_component(source "${tools}" DIRECTORY)
+  file(COPY "${tools}" DESTINATION "${WORK}/project")
+  file(COPY "${source}/tests/expected" DESTINATION "${WORK}/project/tests")
+  set(TOOL "${WORK}/project/tools/compare.cmake")
+endif()
 if(DEFINED STAGE)
   file(COPY "${STAGE}" DESTINATION "${WORK}/${STAGE_IN}")
 endif()
 
-foreach(var BASE FIND REPLACE STATUS STDERR REPEAT)
+foreach(var BASE FIND REPLACE STATUS STDERR REPEAT THEN)
   if(DEFINED FAKE_${var})
     set(ENV{FAKE_${var}} "${FAKE_${var}}")
   endif()
@@ -71,15 +82,58 @@ endforeach()
 if(NOT DEFINED LANGUAGE)
   set(LANGUAGE en)
 endif()
-set(language_option -DCOMPARE_LANGUAGE=${LANGUAGE})
+set(options -DCOMPARE_LANGUAGE=${LANGUAGE})
 if(LANGUAGE STREQUAL "none")
-  set(language_option "")
+  set(options "")
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" ${language_option} -P "${TOOL}" ${args}
+if(DEFINED TIMEOUT)
+  list(APPEND options -DCOMPARE_TIMEOUT=${TIMEOUT})
+endif()
+if(CRLF)
+  list(APPEND options -DCOMPARE_CRLF=ON)
+endif()
+if(DEFINED EMULATOR)
+  string(REPLACE ";" "\\;" emulator "${EMULATOR}") # one argument, a list
+  list(APPEND options "-DCOMPARE_EMULATOR=${emulator}")
+endif()
+
+# Work folders that stopped runs of the tool left: one an hour old, which the tool must
+# remove, and beside it what it must leave alone: a fresh one, a file, and folders whose
+# names only look like the tool's.
+set(stale_kept "")
+if(STALE)
+  find_program(TOUCH touch)
+  if(NOT TOUCH)
+    message("SKIPPED: no touch here, to make a folder an hour old")
+    return()
+  endif()
+  foreach(kept compare-bbbbbbbbbbbb compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL
+               compare-aaaaaaaaaaa compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa)
+    file(MAKE_DIRECTORY "${WORK}/tmp/${kept}")
+    list(APPEND stale_kept "${WORK}/tmp/${kept}")
+  endforeach()
+  file(WRITE "${WORK}/tmp/compare-cccccccccccc" "a file, not a folder\n")
+  file(MAKE_DIRECTORY "${WORK}/tmp/compare-aaaaaaaaaaaa/inside")
+  list(APPEND stale_kept "${WORK}/tmp/compare-cccccccccccc")
+  foreach(old compare-aaaaaaaaaaaa compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL
+              compare-aaaaaaaaaaa compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa
+              compare-cccccccccccc)
+    execute_process(COMMAND "${TOUCH}" -d "2 hours ago" "${WORK}/tmp/${old}" RESULT_VARIABLE rc)
+    if(NOT rc STREQUAL "0")
+      message("SKIPPED: touch -d does not set a file's time here")
+      return()
+    endif()
+  endforeach()
+endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" ${options} -P "${TOOL}" ${args}
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(REPLACE "\r\n" "\n" out "${out}")
-message("${out}--- compare.cmake ended with status ${rc}")
+# The tool's words are shown indented: only this runner's own "SKIPPED:", at the start of
+# what it prints, makes a case skip, never a line a program or the tool prints.
+string(REPLACE "\n" "\n  | " shown "  | ${out}")
+message("${shown}--- compare.cmake ended with status ${rc}")
 
 string(ASCII 194 183 blank_mark)
 set(problems "")
@@ -133,7 +187,13 @@ if(USAGE)
   endif()
 endif()
 
-file(GLOB left "${WORK}/tmp/*")
+file(GLOB left LIST_DIRECTORIES true "${WORK}/tmp/*")
+foreach(kept IN LISTS stale_kept)
+  if(NOT kept IN_LIST left)
+    string(APPEND problems "removed what it should have left: ${kept}\n")
+  endif()
+endforeach()
+list(REMOVE_ITEM left ${stale_kept})
 if(NOT left STREQUAL "")
   string(APPEND problems "left behind in the temporary folder: ${left}\n")
 endif()

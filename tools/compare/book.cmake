@@ -2,35 +2,58 @@
 # the C library's rand, what gridmax_reference prints on this platform; without it, the
 # layout of gridmax's text filled with the reader's values.
 
-# find_reference(build_dir out): gridmax_reference in build_dir, or "" when none is built.
-function(find_reference build_dir out)
-  foreach(config "" /Debug /Release /RelWithDebInfo /MinSizeRel)
-    foreach(file gridmax_reference gridmax_reference.exe)
-      set(path "${build_dir}/tests${config}/${file}")
-      if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
-        set(${out} "${path}" PARENT_SCOPE)
-        return()
-      endif()
+# find_reference(out): the gridmax_reference that matches your program, or "". It is
+# looked for in the build folders a reader has: BUILD_DIR when it is given; else build
+# in the current folder, and in this project's folder build, the presets' build-* and
+# Visual Studio's out/build/*; in each, in tests and its configuration folders. A
+# reference of another kind than your program (a Linux one for a Windows program) draws
+# from another C library, and is passed over.
+function(find_reference out)
+  set(${out} "" PARENT_SCOPE)
+  if(build_dir_given)
+    set(builds "${build_dir}")
+  else()
+    file(GLOB presets LIST_DIRECTORIES true "${source_dir}/build-*")
+    file(GLOB studio LIST_DIRECTORIES true "${source_dir}/out/build/*")
+    set(builds "${build_dir}" "${source_dir}/build" ${presets} ${studio})
+    list(REMOVE_DUPLICATES builds)
+  endif()
+  foreach(build IN LISTS builds)
+    foreach(config "" /Debug /Release /RelWithDebInfo /MinSizeRel)
+      foreach(file gridmax_reference gridmax_reference.exe)
+        set(path "${build}/tests${config}/${file}")
+        if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
+          program_kind("${path}" kind)
+          if(kind STREQUAL your_kind)
+            set(${out} "${path}" PARENT_SCOPE)
+            return()
+          endif()
+        endif()
+      endforeach()
     endforeach()
   endforeach()
-  set(${out} "" PARENT_SCOPE)
 endfunction()
 
-# how_to_build_reference(build_dir out): the words that tell how to build gridmax_reference
-# in build_dir: a build of this project there, or a new one when there is none.
-function(how_to_build_reference build_dir out)
-  set(dir "${build_dir}")
+# how_to_build_reference(out): the words that tell how to build gridmax_reference: in
+# BUILD_DIR when it is given, else in this project's build folder; in the build that is
+# there, or in a new one.
+function(how_to_build_reference out)
+  set(dir "${source_dir}/build")
+  if(build_dir_given)
+    set(dir "${build_dir}")
+  endif()
+  set(where "${dir}")
   set(source "${source_dir}")
-  foreach(var dir source)
+  foreach(var where source)
     if(${var} MATCHES " ")
       set(${var} "\"${${var}}\"")
     endif()
   endforeach()
-  set(build "`cmake --build ${dir} --target gridmax_reference`")
-  if(EXISTS "${build_dir}/CMakeCache.txt")
+  set(build "cmake --build ${where} --target gridmax_reference")
+  if(EXISTS "${dir}/CMakeCache.txt")
     say(how build_reference build "${build}")
   else()
-    say(how configure_and_build_reference configure "`cmake -S ${source} -B ${dir}`"
+    say(how configure_and_build_reference configure "cmake -S ${source} -B ${where}"
       build "${build}")
   endif()
   set(${out} "${how}" PARENT_SCOPE)
@@ -84,24 +107,25 @@ function(layout_text lines out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# book_text(name build_dir your_lines): sets in the caller book_hex to the text the
-# program name must print, and for gridmax with no reference program that runs: layout_why
-# to why only the layout is known ("" when the whole text is), and layout_how to how to
-# build the reference program ("" when it is built).
-function(book_text name build_dir your_lines)
+# book_text(name your_lines): sets in the caller book_hex to the text the program name
+# must print, and for gridmax with no reference program that runs: layout_why to why only
+# the layout is known ("" when the whole text is), and layout_how to how to build the
+# reference program.
+function(book_text name your_lines)
   set(why "")
   set(how "")
   if(NOT name STREQUAL "gridmax")
     read_hex("${expected_dir}/${name}.txt" hex)
   else()
-    find_reference("${build_dir}" reference)
+    find_reference(reference)
     if(reference STREQUAL "")
-      say(why no_reference dir "${build_dir}")
-      how_to_build_reference("${build_dir}" how)
+      say(why no_reference)
+      how_to_build_reference(how)
     else()
       run_program("${reference}" reference)
       if(NOT reference_rc STREQUAL "0")
         say(why reference_failed program "${reference}" status "${reference_rc}")
+        how_to_build_reference(how)
       endif()
     endif()
     if(why STREQUAL "")
@@ -114,4 +138,38 @@ function(book_text name build_dir your_lines)
   set(book_hex "${hex}" PARENT_SCOPE)
   set(layout_why "${why}" PARENT_SCOPE)
   set(layout_how "${how}" PARENT_SCOPE)
+endfunction()
+
+# gridmax_values(lines out): the 50 values of gridmax's table when its lines have the
+# book's layout (five rows of ten fields "   d.d0" or "   d.50", then the line of the
+# largest value), else "".
+function(gridmax_values lines out)
+  set(${out} "" PARENT_SCOPE)
+  list(LENGTH lines count)
+  if(NOT count EQUAL 6)
+    return()
+  endif()
+  set(values "")
+  foreach(row RANGE 4)
+    list(GET lines ${row} line)
+    string(LENGTH "${line}" digits)
+    if(NOT digits EQUAL 142 OR NOT line MATCHES "0a$")
+      return()
+    endif()
+    foreach(column RANGE 9)
+      math(EXPR at "${column} * 14")
+      string(SUBSTRING "${line}" ${at} 14 field)
+      if(NOT field MATCHES "^2020203[0-9]2e3[05]30$")
+        return()
+      endif()
+      string(SUBSTRING "${field}" 7 1 units)
+      string(SUBSTRING "${field}" 11 1 tenths)
+      list(APPEND values "${units}.${tenths}0")
+    endforeach()
+  endforeach()
+  list(GET lines 5 last)
+  if(NOT last MATCHES "^56616c6f72206de178696d6f3a203[0-9]2e3[05]300a$")
+    return()
+  endif()
+  set(${out} "${values}" PARENT_SCOPE)
 endfunction()

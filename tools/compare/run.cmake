@@ -1,5 +1,30 @@
-# Running a program: its work folder, and what it prints, read as hex (two hex digits a
-# byte, so that a NUL byte survives).
+# Running a program: its work folder, how it is started and bounded, and what it prints,
+# read as hex (two hex digits a byte, so that a NUL byte survives).
+
+# remove_stale_work_dirs(base): removes the work folders that runs of this tool left in
+# base more than ${stale_age} seconds ago (a run stopped with Ctrl-C leaves its own). Only
+# folders named exactly as make_work_dir names them are touched, and one that may not be
+# removed (another user's, on a shared machine) is left as it is.
+function(remove_stale_work_dirs base)
+  set(tag "[0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z]")
+  file(GLOB candidates LIST_DIRECTORIES true "${base}/compare-*")
+  string(TIMESTAMP now "%s" UTC)
+  foreach(dir IN LISTS candidates)
+    get_filename_component(dir_name "${dir}" NAME)
+    if(NOT dir_name MATCHES "^compare-${tag}$" OR NOT IS_DIRECTORY "${dir}")
+      continue()
+    endif()
+    file(TIMESTAMP "${dir}" changed "%s" UTC)
+    if(changed STREQUAL "")
+      continue()
+    endif()
+    math(EXPR age "${now} - ${changed}")
+    if(age GREATER stale_age)
+      execute_process(COMMAND "${CMAKE_COMMAND}" -E remove_directory "${dir}"
+        RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
+    endif()
+  endforeach()
+endfunction()
 
 # make_work_dir(out): a new folder for the files of one run, holding only the empty file
 # "empty" that the programs get as their standard input.
@@ -15,17 +40,57 @@ function(make_work_dir out)
   elseif(base STREQUAL "")
     set(base "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
+  remove_stale_work_dirs("${base}")
   string(RANDOM LENGTH 12 ALPHABET 0123456789abcdefghijklmnopqrstuvwxyz tag)
   set(dir "${base}/compare-${tag}")
   file(WRITE "${dir}/empty" "")
   set(${out} "${dir}" PARENT_SCOPE)
 endfunction()
 
-# read_hex(file out): the bytes of file as hex, with CR LF taken for LF on Windows.
+# program_kind(file out): what the file is, from its first bytes: elf, pe (Windows),
+# macho, script (#!), text (printable bytes only), or other.
+function(program_kind file out)
+  file(READ "${file}" head HEX LIMIT 512)
+  string(TOLOWER "${head}" head)
+  if(head MATCHES "^7f454c46")
+    set(kind elf)
+  elseif(head MATCHES "^4d5a")
+    set(kind pe)
+  elseif(head MATCHES "^(feedface|feedfacf|cefaedfe|cffaedfe|cafebabe)")
+    set(kind macho)
+  elseif(head MATCHES "^2321")
+    set(kind script)
+  elseif(head MATCHES "^((0[9ad])|([2-6][0-9a-f])|(7[0-9a-e])|([89a-f][0-9a-f]))*$")
+    set(kind text)
+  else()
+    set(kind other)
+  endif()
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+# host_runs(kind out): whether this system, with the emulator given, starts such a program.
+function(host_runs kind out)
+  set(runs TRUE)
+  if(NOT "${COMPARE_EMULATOR}" STREQUAL "")
+    set(runs TRUE)
+  elseif(kind STREQUAL "pe" AND NOT CMAKE_HOST_WIN32)
+    set(runs FALSE)
+  elseif(kind MATCHES "^(elf|script)$" AND CMAKE_HOST_WIN32)
+    set(runs FALSE)
+  elseif(kind STREQUAL "elf" AND CMAKE_HOST_SYSTEM_NAME STREQUAL "Darwin")
+    set(runs FALSE)
+  elseif(kind STREQUAL "macho" AND NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Darwin")
+    set(runs FALSE)
+  endif()
+  set(${out} ${runs} PARENT_SCOPE)
+endfunction()
+
+# read_hex(file out): the bytes of file as hex, ${read_limit} at most, with CR LF taken
+# for LF where the programs are Windows ones.
 function(read_hex file out)
   file(READ "${file}" hex HEX LIMIT ${read_limit})
   string(TOLOWER "${hex}" hex)
-  if(CMAKE_HOST_WIN32)
+  if(crlf)
     string(REGEX REPLACE "(..)" "\\1 " spaced "${hex}")
     string(REPLACE "0d 0a " "0a " spaced "${spaced}")
     string(REPLACE " " "" hex "${spaced}")
@@ -35,10 +100,17 @@ endfunction()
 
 # run_program(exe prefix): runs exe with no arguments and an empty stdin, and sets in the
 # caller <prefix>_hex (stdout as hex, ${read_limit} bytes at most), <prefix>_bytes (its
-# size), <prefix>_err (stderr as text) and <prefix>_rc. Its files go in the folder
-# ${work}, set by the main part.
+# size), <prefix>_err (stderr as hex, as much) and <prefix>_rc. The program runs through
+# COMPARE_EMULATOR when one is given, for ${timeout} seconds at most; where there is a
+# POSIX shell, it may write ${write_limit} blocks at most into each file, since a loop
+# that never ends fills a disk in a minute (a block is 512 bytes in dash and in POSIX
+# shells, 1024 in bash). Its files go in the folder ${work}, set by the main part.
 function(run_program exe prefix)
-  execute_process(COMMAND "${exe}"
+  set(command ${COMPARE_EMULATOR} "${exe}")
+  if(CMAKE_HOST_UNIX AND EXISTS /bin/sh)
+    set(command /bin/sh -c "ulimit -f ${write_limit} && exec \"$@\"" sh ${command})
+  endif()
+  execute_process(COMMAND ${command}
     INPUT_FILE "${work}/empty"
     OUTPUT_FILE "${work}/${prefix}.out"
     ERROR_FILE "${work}/${prefix}.err"
@@ -46,8 +118,7 @@ function(run_program exe prefix)
     TIMEOUT ${timeout})
   read_hex("${work}/${prefix}.out" hex)
   file(SIZE "${work}/${prefix}.out" size)
-  file(READ "${work}/${prefix}.err" err)
-  string(REPLACE "\r\n" "\n" err "${err}")
+  read_hex("${work}/${prefix}.err" err)
   set(${prefix}_hex "${hex}" PARENT_SCOPE)
   set(${prefix}_err "${err}" PARENT_SCOPE)
   set(${prefix}_rc "${rc}" PARENT_SCOPE)
