@@ -35,6 +35,7 @@ foreach(pair
     "mine_configuration_types|${CMAKE_CONFIGURATION_TYPES}"
     "mine_emulator|${CMAKE_CROSSCOMPILING_EMULATOR}"
     "mine_target_windows|${WIN32}"
+    "mine_wine|${WINE}"
     "mine_language|${COMPARE_LANGUAGE}")
   string(FIND "${pair}" "|" bar)
   string(SUBSTRING "${pair}" 0 ${bar} var)

@@ -575,6 +575,15 @@ function(check_program name)
   endif()
 
   set(tool_args -DCOMPARE_LANGUAGE=${compare_language})
+  # Programs built for another system start through the build's emulator (Wine for
+  # Windows ones, whose "\n" reaches a file as CR LF).
+  if(NOT mine_emulator STREQUAL "")
+    string(REPLACE ";" "\\;" emulator "${mine_emulator}") # one argument, a list in it
+    list(APPEND tool_args "-DCOMPARE_EMULATOR=${emulator}")
+  endif()
+  if(mine_target_windows AND NOT CMAKE_HOST_WIN32)
+    list(APPEND tool_args -DCOMPARE_CRLF=ON)
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} ${tool_args} -P "${compare_tool}"
                           ${name} "${executable}" "${mine_binary_dir}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -651,6 +660,19 @@ else()
       get_filename_component(compiler_dir "${mine_cxx_compiler}" DIRECTORY)
       file(TO_NATIVE_PATH "${compiler_dir}" compiler_dir)
       set(ENV{PATH} "${compiler_dir};$ENV{PATH}")
+    endif()
+    # Wine makes its prefix at its first start, which may take longer than a program may
+    # run: make it first.
+    # Where a program crashes, Wine starts its debugger, which writes on the program's
+    # standard output; Windows writes nothing there.
+    if(NOT mine_wine STREQUAL "" AND NOT mine_emulator STREQUAL "")
+      execute_process(COMMAND ${mine_emulator} wineboot --init
+        OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
+      if("$ENV{WINEDLLOVERRIDES}" STREQUAL "")
+        set(ENV{WINEDLLOVERRIDES} "winedbg.exe=d")
+      else()
+        set(ENV{WINEDLLOVERRIDES} "$ENV{WINEDLLOVERRIDES};winedbg.exe=d")
+      endif()
     endif()
     foreach(name IN LISTS mine_names)
       check_program(${name})
