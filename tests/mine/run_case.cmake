@@ -120,7 +120,10 @@ if(DEFINED GUIDE)
   # sentence as the message of CMake's "CMake Error" lines.
   string(REGEX REPLACE "CMake Error at [^\n]*\\(message\\):\n  ([^\n]*)\n\n*" "\\1\n" shown "${out}")
   string(REGEX REPLACE "(^|\n)(== [a-z]+: )[^\n]*/mis-programas/" "\\1\\2mis-programas/" shown "${shown}")
-  string(REGEX REPLACE "^\n+" "" shown "${shown}")
+  string(FIND "${shown}" "== " first)
+  if(first GREATER 0)
+    string(SUBSTRING "${shown}" ${first} -1 shown) # a notice may come before the headings
+  endif()
   if(NOT shown STREQUAL sample)
     get_filename_component(guide_name "${GUIDE}" NAME)
     message(FATAL_ERROR "${guide_name}: the sample of check-mine is not what it prints:\n"
