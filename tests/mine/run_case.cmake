@@ -9,10 +9,10 @@
 #
 # project: a build of the project in WORK/build, configured with -DEJEMPLOS_MINE naming a
 # folder whose path holds a blank and an accent, while that folder is still empty. Then
-# the files of FIXTURE are put in it, and it checks that `mine-langtour` is there without
-# a new configure by hand, that the default build and `run` build and run the book's
-# programs whatever his files hold, and runs `check-mine`, which must fail (a file of
-# FIXTURE is wrong).
+# the files of FIXTURE are put in it, and it checks that the default build and `run`
+# build and run the book's programs whatever his files hold, that `mine-langtour` is there
+# after that build without a new configure by hand, and runs `check-mine`, which must fail
+# (a file of FIXTURE is wrong).
 # driver: tools/check_mine.cmake straight on FIXTURE, with the settings of the project's
 # own build, the copies in WORK and the language given; STATUS and SAYS, when given, are
 # the status it must end with and a text it must print. With GUIDE, the files are in a
@@ -68,10 +68,13 @@ if(MODE STREQUAL "project")
   endif()
   step("Configuring the project" TRUE ${CMAKE_COMMAND} ${args})
   file(COPY ${fixture_files} DESTINATION "${folder}")
-  step("Building mine-langtour, a file added after configuring," TRUE
-    ${CMAKE_COMMAND} --build "${WORK}/build" --target mine-langtour ${config})
+  # The next build looks at the folder again. (A Makefile build knows no target that its
+  # last configure did not make: there the target of a file added since can be named after
+  # one build, of any target.)
   step("The default build, with his files in the folder," TRUE
     ${CMAKE_COMMAND} --build "${WORK}/build" ${config})
+  step("Building mine-langtour, a file added after configuring," TRUE
+    ${CMAKE_COMMAND} --build "${WORK}/build" --target mine-langtour ${config})
   step("The run target, with his files in the folder," TRUE
     ${CMAKE_COMMAND} --build "${WORK}/build" --target run ${config})
   foreach(heading "== Chapter 2: langtour ==" "== Chapter 6: doubler ==")
