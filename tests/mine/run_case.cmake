@@ -72,7 +72,7 @@ if(MODE STREQUAL "project")
   # last configure did not make: there the target of a file added since can be named after
   # one build, of any target.)
   step("The default build, with his files in the folder," TRUE
-    ${CMAKE_COMMAND} --build "${WORK}/build" ${config})
+    ${CMAKE_COMMAND} --build "${WORK}/build" --parallel 2 ${config})
   step("Building mine-langtour, a file added after configuring," TRUE
     ${CMAKE_COMMAND} --build "${WORK}/build" --target mine-langtour ${config})
   step("The run target, with his files in the folder," TRUE
