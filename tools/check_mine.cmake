@@ -179,13 +179,14 @@ function(compiler_text output out)
 endfunction()
 
 # The warnings that the book's own programs get too, retyped as printed: program, the
-# compiler's name of the warning, and a word the warning holds (or "").
+# compiler's name of the warning, and a word the warning holds (or ""). gcc's and clang's
+# as tried here; MSVC's (/W3), as its documentation numbers them, not tried here.
 set(book_warnings
   "langtour|[-Wunused-variable]|contador"
   "dotleader|[-Wsign-compare]|"
-  "dotleader|warning C4018|"
-  "tempchart|warning C4244|"
-  "doubler|warning C4267|")
+  "dotleader|C4018:|"
+  "tempchart|C4244:|"
+  "doubler|C4267:|")
 
 # mark_book_warnings(name text out): text with a line after each warning that the book's
 # program name gets too, saying so.
@@ -196,9 +197,6 @@ function(mark_book_warnings name text out)
   foreach(line IN LISTS lines)
     line_text("${line}" line)
     string(APPEND marked "${line}\n")
-    if(NOT line MATCHES "warning")
-      continue()
-    endif()
     foreach(entry IN LISTS book_warnings)
       string(REPLACE "|" ";" entry "${entry}")
       list(GET entry 0 program)
@@ -537,7 +535,7 @@ function(check_program name)
     set(failed ${failed} ${name} PARENT_SCOPE)
     return()
   endif()
-  if(compiler MATCHES "warning")
+  if(compiler MATCHES "warning|\\[-W[a-z]")
     say(text mine_warnings_are_advice)
     message("${text}")
   endif()
