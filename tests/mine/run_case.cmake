@@ -5,7 +5,7 @@
 #         [-DMAKE_PROGRAM=path] [-DCXX=path] [-DTOOLCHAIN=file] [-DCONFIG=name]
 #         -P run_case.cmake
 #   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DCOMPARE_LANGUAGE=es]
-#         [-DSTATUS=0|failure] [-DSAYS=text] [-DGUIDE=file] -P run_case.cmake
+#         [-DSTATUS=0|failure] [-DSAYS=text] [-DGUIDE=file] [-DAGAIN=ON] -P run_case.cmake
 #
 # project: a build of the project in WORK/build, configured with -DEJEMPLOS_MINE naming a
 # folder whose path holds a blank and an accent, while that folder is still empty. Then
@@ -15,7 +15,8 @@
 # (a file of FIXTURE is wrong).
 # driver: tools/check_mine.cmake straight on FIXTURE, with the settings of the project's
 # own build, the copies in WORK and the language given; STATUS and SAYS, when given, are
-# the status it must end with and a text it must print. With GUIDE, the files are in a
+# the status it must end with and a text it must print; with AGAIN, what is kept is what
+# a second run prints. With GUIDE, the files are in a
 # folder named mis-programas, and the guide's sample of check-mine (the block after the
 # line "<!-- check-mine sample -->") must be what it printed, from its first heading on.
 #
@@ -106,6 +107,10 @@ else()
     set(expect_ok TRUE)
   endif()
   step("check_mine.cmake" ${expect_ok} ${CMAKE_COMMAND} ${args} -P "${tool}")
+  if(AGAIN)
+    # What a second run, with nothing changed, prints.
+    step("check_mine.cmake, run again," ${expect_ok} ${CMAKE_COMMAND} ${args} -P "${tool}")
+  endif()
 endif()
 
 file(WRITE "${WORK}/output.txt" "${out}--- check-mine ended with status ${rc}\n")

@@ -11,6 +11,7 @@ int main()
 {
     int a[4] = {10, 20, 30, 40};
     int nElementos = 4;
+    int suma = 0;
 
     mult2(a, nElementos);
 
