@@ -440,7 +440,7 @@ catalogue(mine_all_same PLURAL count
   es "Tu programa escribe el texto del libro." "Tus {count} programas escriben el texto del libro.")
 catalogue(mine_failed
   en "Not yet the book's: {names}."
-  es "Aún no son como los del libro: {names}.")
+  es "Programas que aún no coinciden con el libro: {names}.")
 catalogue(mine_refused
   en "Some files were not taken (see above)."
   es "Algunos archivos no se han tomado (mira arriba).")
