@@ -608,7 +608,6 @@ endfunction()
 # ---------------------------------------------------------------------------------------
 # Main
 
-set(mine_project_dir "${mine_project_dir}")
 mine_find("${mine_folder}")
 foreach(note IN LISTS mine_notes)
   tell_note("${note}")
