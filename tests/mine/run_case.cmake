@@ -7,8 +7,9 @@
 #   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DCOMPARE_LANGUAGE=es]
 #         [-DSTATUS=0|failure] [-DSAYS=text] [-DGUIDE=file] [-DAGAIN=ON] -P run_case.cmake
 #
-# project: a build of the project in WORK/build, configured with -DEJEMPLOS_MINE naming a
-# folder whose path holds a blank and an accent, while that folder is still empty. Then
+# project: a build of the project in WORK/build, configured with warnings as errors and
+# -DEJEMPLOS_MINE naming a folder whose path holds a blank and an accent, while that folder
+# is still empty. Then
 # the files of FIXTURE are put in it, and it checks that the default build and `run`
 # build and run the book's programs whatever his files hold, that `mine-langtour` is there
 # after that build without a new configure by hand, and runs `check-mine`, which must fail
@@ -53,7 +54,7 @@ if(MODE STREQUAL "project")
   set(folder "${WORK}/Documentos de Jos${e_acute}/mis programas")
   file(MAKE_DIRECTORY "${folder}")
   set(args -S "${SOURCE}" -B "${WORK}/build" -G "${GENERATOR}" -DBUILD_TESTING=OFF
-      -DCOMPARE_LANGUAGE=en "-DEJEMPLOS_MINE=${folder}")
+      -DEJEMPLOS_WERROR=ON -DCOMPARE_LANGUAGE=en "-DEJEMPLOS_MINE=${folder}")
   foreach(pair "MAKE_PROGRAM|CMAKE_MAKE_PROGRAM" "CXX|CMAKE_CXX_COMPILER"
       "TOOLCHAIN|CMAKE_TOOLCHAIN_FILE")
     string(REPLACE "|" ";" pair "${pair}")
