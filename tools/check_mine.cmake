@@ -551,8 +551,9 @@ function(check_program name)
   # is there, in what it may write.
   set(report "")
   if(sanitizers)
-    set(ENV{ASAN_OPTIONS} "log_path=${logs}/report:abort_on_error=1:detect_leaks=0")
-    set(ENV{UBSAN_OPTIONS} "log_path=${logs}/report:print_stacktrace=1")
+    # Quoted, the paths may hold a blank or a colon (C:/Users/...).
+    set(ENV{ASAN_OPTIONS} "log_path='${logs}/report':abort_on_error=1:detect_leaks=0")
+    set(ENV{UBSAN_OPTIONS} "log_path='${logs}/report':print_stacktrace=1")
     set(start "")
     if(shell)
       set(start ${shell} -c "ulimit -f 2048 && exec \"$0\"")
@@ -568,8 +569,8 @@ function(check_program name)
       string(APPEND report "${text}")
     endforeach()
     # The reader's check runs it again, with the sanitizers' words kept out of its way.
-    set(ENV{ASAN_OPTIONS} "log_path=${logs}/compare/report:abort_on_error=1:detect_leaks=0")
-    set(ENV{UBSAN_OPTIONS} "log_path=${logs}/compare/report:suppressions=${check_dir}/quiet.supp")
+    set(ENV{ASAN_OPTIONS} "log_path='${logs}/compare/report':abort_on_error=1:detect_leaks=0")
+    set(ENV{UBSAN_OPTIONS} "log_path='${logs}/compare/report':suppressions='${check_dir}/quiet.supp'")
   endif()
 
   set(tool_args -DCOMPARE_LANGUAGE=${compare_language})
