@@ -160,20 +160,31 @@ function(configure)
 endfunction()
 
 # compiler_text(output out): what the compiler said in a build's output, without the
-# lines of the build tool itself.
+# lines of the build tool itself: ninja's and make's, MSBuild's, and the commands run.
 function(compiler_text output out)
   text_lines("${output}" lines)
   set(text "")
   foreach(line IN LISTS lines)
     line_text("${line}" line)
-    if(line MATCHES "^\\[[ 0-9/%]+\\] " OR line MATCHES "^(ninja|g?make(\\[[0-9]+\\])?|mingw32-make.*): "
-        OR line MATCHES "^(Consolidate compiler generated dependencies|Scanning dependencies|Built target|Re-running CMake|-- )"
-        OR line MATCHES "^(MSBuild version|Microsoft \\(R\\)|Copyright \\(C\\)|  Checking Build System|  Building Custom Rule|  [^ ]+\\.vcxproj -> )"
-        OR line MATCHES "^FAILED: " OR line MATCHES "^(/usr/bin/)?(c\\+\\+|g\\+\\+|clang\\+\\+|[^ ]*-g\\+\\+|[^ ]*cl\\.exe) .* -c "
-        OR line MATCHES "^ninja: build stopped" OR line STREQUAL "")
-      continue()
+    set(tool FALSE)
+    if(line STREQUAL "" OR line MATCHES "^\\[[ 0-9/%]+\\] " OR line MATCHES "^FAILED: ")
+      set(tool TRUE) # progress, and the name of what failed
+    elseif(line MATCHES "^(ninja|g?make(\\[[0-9]+\\])?|mingw32-make[^ ]*): ")
+      set(tool TRUE)
+    elseif(line MATCHES "^(Consolidate compiler|Scanning dependencies|Built target|-- )")
+      set(tool TRUE)
+    elseif(line MATCHES "^(Re-running CMake|MSBuild version|Microsoft \\(R\\))")
+      set(tool TRUE)
+    elseif(line MATCHES "^(Copyright \\(C\\)|  Checking Build System|  Building Custom Rule)")
+      set(tool TRUE)
+    elseif(line MATCHES "^  [^ ]+\\.vcxproj -> ")
+      set(tool TRUE)
+    elseif(line MATCHES "^[^ ]*(c\\+\\+|g\\+\\+|clang\\+\\+|cl\\.exe) .* -c ")
+      set(tool TRUE) # a compile command, which a failed build shows
     endif()
-    string(APPEND text "${line}\n")
+    if(NOT tool)
+      string(APPEND text "${line}\n")
+    endif()
   endforeach()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
