@@ -82,6 +82,10 @@ int main()
         return 99;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The book's texts hold no CR: a CR LF in the file is a line end that Windows wrote.
+    for (std::string::size_type at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at))
+        text.erase(at, 1);
 
     const std::string find = unescape(setting("FAKE_FIND"));
     if (!find.empty()) {

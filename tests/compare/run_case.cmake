@@ -2,7 +2,7 @@
 #
 #   cmake -DTOOL=compare.cmake -DWORK=dir [-DARG1=arg ... -DARG4=arg] -DSTATUS=0|failure
 #         [-DLANGUAGE=en|es|none] [-DTIMEOUT=s] [-DCRLF=ON] [-DEMULATOR=command]
-#         [-DSTALE=ON]
+#         [-DSTALE=ON] [-DCLEAR_LOCALE=ON]
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREGEX=regex] [-DREJECTS=text]
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
@@ -25,7 +25,8 @@
 #             tool prints for a blank); REGEX a regular expression the report matches;
 #             REJECTS a text it must not hold
 #   USAGE     the report holds the usage line, naming the six programs
-# and that the tool leaves no file behind in the temporary folder. With SKIP the case is
+# and that the tool leaves no file behind in the temporary folder (unless the environment
+# says COMPARE_CASE_MAY_LEAVE=ON). With SKIP the case is
 # skipped, for the reason given.
 #
 # The second form writes what program prints to file: for the gridmax cases, the text
@@ -38,10 +39,14 @@ if(DEFINED BASE_FROM)
     message("SKIPPED: ${SKIP}")
     return()
   endif()
-  execute_process(COMMAND "${BASE_FROM}" OUTPUT_FILE "${BASE}" RESULT_VARIABLE rc)
+  execute_process(COMMAND "${BASE_FROM}" OUTPUT_VARIABLE text RESULT_VARIABLE rc
+    ENCODING NONE) # its bytes as they are: the "á" of gridmax is one Latin-1 byte
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "${BASE_FROM} ended with '${rc}'")
   endif()
+  # The stand-ins write the text through a text stream, which makes its CR LF on Windows.
+  string(REPLACE "\r\n" "\n" text "${text}")
+  file(WRITE "${BASE}" "${text}")
   return()
 endif()
 
@@ -93,8 +98,17 @@ if(CRLF)
   list(APPEND options -DCOMPARE_CRLF=ON)
 endif()
 if(DEFINED EMULATOR)
+  if(EMULATOR STREQUAL "cmake-env")
+    set(EMULATOR "${CMAKE_COMMAND};-E;env") # the CMake that runs this case, as a stand-in
+  endif()
   string(REPLACE ";" "\\;" emulator "${EMULATOR}") # one argument, a list
   list(APPEND options "-DCOMPARE_EMULATOR=${emulator}")
+endif()
+
+if(CLEAR_LOCALE)
+  foreach(var LC_ALL LC_MESSAGES LANG LANGUAGE)
+    unset(ENV{${var}})
+  endforeach()
 endif()
 
 # Work folders that stopped runs of the tool left: one an hour old, which the tool must
@@ -102,32 +116,43 @@ endif()
 # names only look like the tool's.
 set(stale_kept "")
 if(STALE)
-  find_program(TOUCH touch)
-  if(NOT TOUCH)
-    message("SKIPPED: no touch here, to make a folder an hour old")
-    return()
-  endif()
-  foreach(kept compare-bbbbbbbbbbbb compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL
-               compare-aaaaaaaaaaa compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa)
-    file(MAKE_DIRECTORY "${WORK}/tmp/${kept}")
-    list(APPEND stale_kept "${WORK}/tmp/${kept}")
+  set(old compare-aaaaaaaaaaaa compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL compare-aaaaaaaaaaa
+          compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa compare-cccccccccccc)
+  foreach(dir compare-bbbbbbbbbbbb ${old})
+    file(MAKE_DIRECTORY "${WORK}/tmp/${dir}")
   endforeach()
+  file(REMOVE_RECURSE "${WORK}/tmp/compare-cccccccccccc")
   file(WRITE "${WORK}/tmp/compare-cccccccccccc" "a file, not a folder\n")
   file(MAKE_DIRECTORY "${WORK}/tmp/compare-aaaaaaaaaaaa/inside")
-  list(APPEND stale_kept "${WORK}/tmp/compare-cccccccccccc")
-  foreach(old compare-aaaaaaaaaaaa compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL
-              compare-aaaaaaaaaaa compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa
-              compare-cccccccccccc)
-    execute_process(COMMAND "${TOUCH}" -d "2 hours ago" "${WORK}/tmp/${old}" RESULT_VARIABLE rc)
-    if(NOT rc STREQUAL "0")
-      message("SKIPPED: touch -d does not set a file's time here")
-      return()
+  set(removed compare-aaaaaaaaaaaa)
+  # Where touch -d can make a folder two hours old, the fresh one must stay; elsewhere
+  # (Windows) every folder counts as stale a second after it was made, with the age of
+  # the tool's option set to 0.
+  find_program(TOUCH touch)
+  set(touched FALSE)
+  if(TOUCH)
+    set(touched TRUE)
+    foreach(dir IN LISTS old)
+      execute_process(COMMAND "${TOUCH}" -d "2 hours ago" "${WORK}/tmp/${dir}" RESULT_VARIABLE rc)
+      if(NOT rc STREQUAL "0")
+        set(touched FALSE)
+      endif()
+    endforeach()
+  endif()
+  if(NOT touched)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
+    list(APPEND options -DCOMPARE_STALE_AGE=0)
+    list(APPEND removed compare-bbbbbbbbbbbb)
+  endif()
+  foreach(dir compare-bbbbbbbbbbbb ${old})
+    if(NOT dir IN_LIST removed)
+      list(APPEND stale_kept "${WORK}/tmp/${dir}")
     endif()
   endforeach()
 endif()
 
 execute_process(COMMAND "${CMAKE_COMMAND}" ${options} -P "${TOOL}" ${args}
-  WORKING_DIRECTORY "${WORK}"
+  WORKING_DIRECTORY "${WORK}" ENCODING UTF8
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(REPLACE "\r\n" "\n" out "${out}")
 # The tool's words are shown indented: only this runner's own "SKIPPED:", at the start of
@@ -194,6 +219,9 @@ foreach(kept IN LISTS stale_kept)
   endif()
 endforeach()
 list(REMOVE_ITEM left ${stale_kept})
+if("$ENV{COMPARE_CASE_MAY_LEAVE}" STREQUAL "ON")
+  set(left "")
+endif()
 if(NOT left STREQUAL "")
   string(APPEND problems "left behind in the temporary folder: ${left}\n")
 endif()

@@ -125,10 +125,28 @@ function(run_program exe prefix)
   set(${prefix}_bytes "${size}" PARENT_SCOPE)
 endfunction()
 
-# text_to_hex(text out): the hex of a text that holds no NUL byte (written in ${work}).
+# text_to_hex(text out): the hex of a text that holds no NUL byte and no CR (written in
+# ${work}; on Windows file(WRITE) ends its lines with CR LF, which are taken back).
 function(text_to_hex text out)
   file(WRITE "${work}/text" "${text}")
   file(READ "${work}/text" hex HEX)
   string(TOLOWER "${hex}" hex)
+  string(REGEX REPLACE "(..)" "\\1 " spaced "${hex}")
+  string(REPLACE "0d 0a " "0a " spaced "${spaced}")
+  string(REPLACE " " "" hex "${spaced}")
   set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# remove_work_dir(dir): removes the folder of a run. On Windows a program that was just
+# stopped may hold its files for a moment more: try again, a few times. (Under Wine one
+# that was stopped lives on until the tool ends; the next run removes what it held, as
+# it removes any stale work folder.)
+function(remove_work_dir dir)
+  foreach(try RANGE 3)
+    file(REMOVE_RECURSE "${dir}")
+    if(NOT EXISTS "${dir}")
+      return()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.3)
+  endforeach()
 endfunction()
