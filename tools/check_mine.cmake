@@ -7,11 +7,11 @@
 # SETTINGS is written by cmake/mine.cmake when the project is configured: the reader's
 # folder, and how the build was made (generator, compiler, toolchain, emulator). The
 # tests give another FOLDER, another CHECK_DIR for the copies and their build (by default
-# mine-check in the build), and the language. For each
-# program of his it shows the compiler's warnings (on every run: each run compiles again),
-# then the verdict and the hints of tools/compare.cmake, and where the program broke
-# memory, the line of his file in plain words before the sanitizer's own report. A program
-# that does not compile is named with the compiler's message, and the others are checked
+# mine-check in the build), and the language. For each program of his it shows the
+# compiler's warnings (on every run, whether his file was compiled again or not), then the
+# verdict and the hints of tools/compare.cmake, and where the program broke memory, the
+# line of his file in plain words before the sanitizer's own report. A program that does
+# not compile is named with the compiler's message, and the others are built and checked
 # all the same. It ends with success when every program of his prints the book's text, or
 # when there is none; otherwise with a failure.
 
@@ -38,6 +38,16 @@ endforeach()
 set(compare_tool ${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 set(time_limit 10) # seconds a program of his may run, as in the reader's check
 find_program(shell sh)
+# Where the build tool runs its commands through a POSIX shell (make and ninja, but on
+# Windows), the programs are built in one run, and each compile's output is kept apart
+# (cmake/mine/logged.sh); elsewhere each program is built on its own. The paths go into
+# the build's commands in single quotes.
+set(logged FALSE)
+if(shell AND NOT CMAKE_HOST_WIN32 AND mine_generator MATCHES "^(Unix Makefiles|Ninja)$"
+    AND NOT mine_cxx_compiler_id STREQUAL "MSVC"
+    AND NOT "${shell}${mine_project_dir}" MATCHES "['\"$`\\]")
+  set(logged TRUE)
+endif()
 # The reader's language, as the reader's check chooses it: COMPARE_LANGUAGE (given when
 # the project was configured), else the locale, else on Windows the registry.
 set(COMPARE_LANGUAGE "${mine_language}")
@@ -89,11 +99,23 @@ endfunction()
 
 # copy_sources(): for each program taken, copies of his files in ${check_dir}/src/NAME,
 # each opening with a #line that names his file, so that the compiler's messages and the
-# sanitizers' lines are his file's. They are written anew on every run, so that every run
-# compiles them again and shows the warnings again.
+# sanitizers' lines are his file's. Where the build keeps each compile's output (logged),
+# a copy is written only when his file changed, and the warnings of a file compiled before
+# are shown again from that output; elsewhere every copy is written anew on every run, so
+# that every run compiles them again and shows the warnings again.
 function(copy_sources)
   set(list "set(mine_names ${mine_names})\n")
-  file(REMOVE_RECURSE "${check_dir}/src")
+  if(NOT logged)
+    file(REMOVE_RECURSE "${check_dir}/src")
+  endif()
+  # What an earlier run copied and is no longer his.
+  file(GLOB old_dirs LIST_DIRECTORIES true "${check_dir}/src/*")
+  foreach(dir IN LISTS old_dirs)
+    get_filename_component(name "${dir}" NAME)
+    if(NOT name IN_LIST mine_names)
+      file(REMOVE_RECURSE "${dir}")
+    endif()
+  endforeach()
   foreach(name IN LISTS mine_names)
     set(copies "")
     foreach(file IN LISTS mine_sources_${name})
@@ -107,11 +129,19 @@ function(copy_sources)
         string(SUBSTRING "${text}" 3 -1 text)
       endif()
       set(copy "${check_dir}/src/${name}/${base}")
-      file(WRITE "${copy}" "#line 1 \"${file}\"\n${text}")
+      write_if_changed("${copy}" "#line 1 \"${file}\"\n${text}")
       list(APPEND copies "${copy}")
+    endforeach()
+    file(GLOB old_files "${check_dir}/src/${name}/*")
+    foreach(file IN LISTS old_files)
+      string(REGEX REPLACE "\\.log$" "" copy "${file}")
+      if(NOT copy IN_LIST copies)
+        file(REMOVE "${file}")
+      endif()
     endforeach()
     list(GET mine_sources_${name} 0 first)
     get_filename_component(folder "${first}" DIRECTORY)
+    set(mine_copies_${name} "${copies}" PARENT_SCOPE)
     string(APPEND list "set(mine_sources_${name} [==[${copies}]==])\n")
     string(APPEND list "set(mine_folder_${name} [==[${folder}]==])\n")
   endforeach()
@@ -127,6 +157,9 @@ function(configure)
   endif()
   set(args -S "${mine_project_dir}/cmake/mine" -B "${check_dir}/build"
       -G "${mine_generator}" "-DMINE_LIST=${check_dir}/programs.cmake")
+  if(logged)
+    list(APPEND args "-DMINE_LOG_SHELL=${shell}")
+  endif()
   foreach(pair
       "-A|${mine_generator_platform}" "-T|${mine_generator_toolset}"
       "-DCMAKE_GENERATOR_INSTANCE=|${mine_generator_instance}"
@@ -157,6 +190,70 @@ function(configure)
     file(REMOVE_RECURSE "${check_dir}/build")
     set(ok FALSE PARENT_SCOPE)
   endif()
+endfunction()
+
+# build_all(): builds all his programs in one run of the build tool, in parallel, going
+# on past a file that does not compile. Each compile's and link's output is kept apart
+# (logged.sh), and check_program reads it there.
+function(build_all)
+  set(parallel "")
+  if("$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" STREQUAL "")
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    set(parallel --parallel ${cores})
+  endif()
+  set(keep_going -k)
+  if(mine_generator MATCHES "^Ninja")
+    set(keep_going -k 0)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${check_dir}/build" ${parallel}
+                          -- ${keep_going}
+    OUTPUT_QUIET ERROR_QUIET)
+endfunction()
+
+# logged_build(name): what the build of program name printed and whether it was built, from
+# the outputs that logged.sh kept of its compiles and its link. Sets in the caller rc (0
+# when it was built, 1 when a compile or the link failed, "" when the outputs do not tell,
+# as when the build stopped before them) and out.
+function(logged_build name)
+  set(rc "" PARENT_SCOPE)
+  set(out "" PARENT_SCOPE)
+  file(READ "${check_dir}/build/programs-${CONFIG}/${name}.txt" executable)
+  set(logs "")
+  foreach(copy IN LISTS mine_copies_${name})
+    # Each output must be newer than its copy: an older one is of an earlier text.
+    if(NOT EXISTS "${copy}.log" OR NOT "${copy}.log" IS_NEWER_THAN "${copy}")
+      return()
+    endif()
+    list(APPEND logs "${copy}.log")
+  endforeach()
+  set(text "")
+  set(status 0)
+  foreach(log IN LISTS logs ITEMS "${executable}.log")
+    if(log STREQUAL "${executable}.log" AND NOT status EQUAL 0)
+      break() # a file did not compile: the program was not linked
+    endif()
+    if(NOT EXISTS "${log}")
+      return()
+    endif()
+    file(READ "${log}" output)
+    if(NOT output MATCHES "^status ([0-9]+)\n")
+      return()
+    endif()
+    if(NOT CMAKE_MATCH_1 EQUAL 0)
+      set(status 1)
+    endif()
+    string(REGEX REPLACE "^status [0-9]+\n" "" output "${output}")
+    string(APPEND text "${output}")
+  endforeach()
+  if(status EQUAL 0)
+    foreach(log IN LISTS logs)
+      if(NOT "${executable}.log" IS_NEWER_THAN "${log}")
+        return() # linked before its last compile: not this text
+      endif()
+    endforeach()
+  endif()
+  set(rc ${status} PARENT_SCOPE)
+  set(out "${text}" PARENT_SCOPE)
 endfunction()
 
 # compiler_text(output out): what the compiler said in a build's output, without the
@@ -526,13 +623,26 @@ function(check_program name)
   say(text mine_heading name ${name} files "${shown_files}")
   message("${text}")
 
-  set(config_args "")
-  if(NOT "${CONFIG}" STREQUAL "")
-    set(config_args --config ${CONFIG})
+  set(rc "")
+  if(logged)
+    logged_build(${name})
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} --build "${check_dir}/build" --target mine-${name}
-                          ${config_args}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc STREQUAL "")
+    # Built on its own, its files compiled again: what the build tool prints is his.
+    # built-alone.txt names the programs built so, for whoever looks into a slow run.
+    file(APPEND "${check_dir}/built-alone.txt" "${name}\n")
+    foreach(copy IN LISTS mine_copies_${name})
+      file(READ "${copy}" text)
+      file(WRITE "${copy}" "${text}")
+    endforeach()
+    set(config_args "")
+    if(NOT "${CONFIG}" STREQUAL "")
+      set(config_args --config ${CONFIG})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build "${check_dir}/build" --target mine-${name}
+                            ${config_args}
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  endif()
   compiler_text("${out}" compiler)
   shorten_paths("${compiler}" compiler)
   string(REGEX REPLACE "\n+$" "" compiler "${compiler}")
@@ -682,6 +792,10 @@ else()
       else()
         set(ENV{WINEDLLOVERRIDES} "$ENV{WINEDLLOVERRIDES};winedbg.exe=d")
       endif()
+    endif()
+    file(WRITE "${check_dir}/built-alone.txt" "")
+    if(logged)
+      build_all()
     endif()
     foreach(name IN LISTS mine_names)
       check_program(${name})
