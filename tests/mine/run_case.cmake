@@ -5,7 +5,9 @@
 #         [-DMAKE_PROGRAM=path] [-DCXX=path] [-DTOOLCHAIN=file] [-DCONFIG=name]
 #         -P run_case.cmake
 #   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DCOMPARE_LANGUAGE=es]
-#         [-DSTATUS=0|failure] [-DSAYS=text] [-DGUIDE=file] [-DAGAIN=ON] -P run_case.cmake
+#         [-DSTATUS=0|failure] [-DSAYS=text] [-DFOLDER_NAME=name] [-DAGAIN=ON]
+#         [-DALSO=language] -P run_case.cmake
+#   cmake -DMODE=guide -DOUTPUT=file -DGUIDE=file -P run_case.cmake
 #
 # project: a build of the project in WORK/build, configured with warnings as errors and
 # -DEJEMPLOS_MINE naming a folder whose path holds a blank and an accent, while that folder
@@ -17,14 +19,47 @@
 # driver: tools/check_mine.cmake straight on FIXTURE, with the settings of the project's
 # own build, the copies in WORK and the language given; STATUS and SAYS, when given, are
 # the status it must end with and a text it must print; with AGAIN, what is kept is what
-# a second run prints. With GUIDE, the files are in a
-# folder named mis-programas, and the guide's sample of check-mine (the block after the
-# line "<!-- check-mine sample -->") must be what it printed, from its first heading on.
+# a second run prints; with ALSO, a second run in that language, on the same build, is
+# kept in WORK/output-<language>.txt. The files are in WORK/FOLDER_NAME (by default
+# WORK/folder). Where the build tool runs its commands through a POSIX shell, check-mine
+# must have built all the programs in one run of it, none on its own.
+# guide: the guide's sample of check-mine (the block after the line
+# "<!-- check-mine sample -->") must be what a driver run kept in OUTPUT, from its first
+# heading on.
 #
-# Either way what check-mine printed is kept in WORK/output.txt, ended by a line
+# project and driver keep what check-mine printed in WORK/output.txt, ended by a line
 # "--- check-mine ended with status N".
 
 cmake_minimum_required(VERSION 3.16)
+
+if(MODE STREQUAL "guide")
+  get_filename_component(work "${OUTPUT}" DIRECTORY)
+  if(EXISTS "${work}/skipped.txt")
+    file(READ "${work}/skipped.txt" why)
+    message("SKIPPED: ${why}")
+    return()
+  elseif(NOT EXISTS "${OUTPUT}")
+    message(FATAL_ERROR "No output in ${OUTPUT}: the run of check-mine failed (see its case)")
+  endif()
+  file(READ "${OUTPUT}" out)
+  string(REGEX REPLACE "--- check-mine ended with status [0-9]+\n$" "" out "${out}")
+  include(${CMAKE_CURRENT_LIST_DIR}/../guide_block.cmake)
+  guide_block(sample "${GUIDE}" "<!-- check-mine sample -->" "```")
+  # What the reader sees: his folder as mis-programas/, and before CMake 3.29 the closing
+  # sentence as the message of CMake's "CMake Error" lines.
+  string(REGEX REPLACE "CMake Error at [^\n]*\\(message\\):\n  ([^\n]*)\n\n*" "\\1\n" shown "${out}")
+  string(REGEX REPLACE "(^|\n)(== [a-z]+: )[^\n]*/mis-programas/" "\\1\\2mis-programas/" shown "${shown}")
+  string(FIND "${shown}" "== " first)
+  if(first GREATER 0)
+    string(SUBSTRING "${shown}" ${first} -1 shown) # a notice may come before the headings
+  endif()
+  if(NOT shown STREQUAL sample)
+    get_filename_component(guide_name "${GUIDE}" NAME)
+    message(FATAL_ERROR "${guide_name}: the sample of check-mine is not what it prints:\n"
+      "--- the sample\n${sample}--- check-mine\n${shown}---")
+  endif()
+  return()
+endif()
 
 if(DEFINED SKIP)
   file(REMOVE_RECURSE "${WORK}")
@@ -46,6 +81,9 @@ function(step what expect_ok)
   set(rc "${rc}" PARENT_SCOPE)
 endfunction()
 
+# Two jobs at a time, as on the machines the suite is timed on: check-mine must then go on
+# past a file that does not compile to build the programs that come after it.
+set(ENV{CMAKE_BUILD_PARALLEL_LEVEL} 2)
 file(REMOVE_RECURSE "${WORK}")
 file(GLOB fixture_files LIST_DIRECTORIES true "${FIXTURE}/*")
 
@@ -75,10 +113,9 @@ if(MODE STREQUAL "project")
   # one build, of any target.)
   step("The default build, with his files in the folder," TRUE
     ${CMAKE_COMMAND} --build "${WORK}/build" --parallel 2 ${config})
-  step("Building mine-langtour, a file added after configuring," TRUE
-    ${CMAKE_COMMAND} --build "${WORK}/build" --target mine-langtour ${config})
-  step("The run target, with his files in the folder," TRUE
-    ${CMAKE_COMMAND} --build "${WORK}/build" --target run ${config})
+  # In one run of the build tool, as CMake 3.15 and later take it.
+  step("Building mine-langtour, a file added after configuring, and the run target," TRUE
+    ${CMAKE_COMMAND} --build "${WORK}/build" --target mine-langtour run --parallel 2 ${config})
   foreach(heading "== Chapter 2: langtour ==" "== Chapter 6: doubler ==")
     string(FIND "${out}" "${heading}" at)
     if(at EQUAL -1)
@@ -86,11 +123,12 @@ if(MODE STREQUAL "project")
     endif()
   endforeach()
   step("check-mine" FALSE ${CMAKE_COMMAND} --build "${WORK}/build" --target check-mine ${config})
+  set(check_dir "${WORK}/build/mine-check")
 else()
-  set(folder "${WORK}/folder")
-  if(DEFINED GUIDE)
-    set(folder "${WORK}/mis-programas")
+  if(NOT DEFINED FOLDER_NAME)
+    set(FOLDER_NAME folder)
   endif()
+  set(folder "${WORK}/${FOLDER_NAME}")
   file(MAKE_DIRECTORY "${folder}")
   if(NOT fixture_files STREQUAL "")
     file(COPY ${fixture_files} DESTINATION "${folder}")
@@ -113,6 +151,20 @@ else()
     # What a second run, with nothing changed, prints.
     step("check_mine.cmake, run again," ${expect_ok} ${CMAKE_COMMAND} ${args} -P "${tool}")
   endif()
+  if(DEFINED ALSO)
+    set(first_out "${out}")
+    set(first_rc "${rc}")
+    list(REMOVE_ITEM args "-DCOMPARE_LANGUAGE=${COMPARE_LANGUAGE}")
+    step("check_mine.cmake in ${ALSO}," ${expect_ok}
+      ${CMAKE_COMMAND} ${args} -DCOMPARE_LANGUAGE=${ALSO} -P "${tool}")
+    file(WRITE "${WORK}/output-${ALSO}.txt" "${out}--- check-mine ended with status ${rc}\n")
+    message("${out}--- check-mine ended with status ${rc}")
+    set(out "${first_out}")
+    set(rc "${first_rc}")
+  endif()
+  set(check_dir "${WORK}/check here")
+  include("${SETTINGS}")
+  set(GENERATOR "${mine_generator}")
 endif()
 
 file(WRITE "${WORK}/output.txt" "${out}--- check-mine ended with status ${rc}\n")
@@ -123,20 +175,13 @@ if(DEFINED SAYS)
     message(FATAL_ERROR "check-mine did not say \"${SAYS}\"")
   endif()
 endif()
-if(DEFINED GUIDE)
-  include(${CMAKE_CURRENT_LIST_DIR}/../guide_block.cmake)
-  guide_block(sample "${GUIDE}" "<!-- check-mine sample -->" "```")
-  # What the reader sees: his folder as mis-programas/, and before CMake 3.29 the closing
-  # sentence as the message of CMake's "CMake Error" lines.
-  string(REGEX REPLACE "CMake Error at [^\n]*\\(message\\):\n  ([^\n]*)\n\n*" "\\1\n" shown "${out}")
-  string(REGEX REPLACE "(^|\n)(== [a-z]+: )[^\n]*/mis-programas/" "\\1\\2mis-programas/" shown "${shown}")
-  string(FIND "${shown}" "== " first)
-  if(first GREATER 0)
-    string(SUBSTRING "${shown}" ${first} -1 shown) # a notice may come before the headings
-  endif()
-  if(NOT shown STREQUAL sample)
-    get_filename_component(guide_name "${GUIDE}" NAME)
-    message(FATAL_ERROR "${guide_name}: the sample of check-mine is not what it prints:\n"
-      "--- the sample\n${sample}--- check-mine\n${shown}---")
+
+# Where make or ninja runs the build's commands through a POSIX shell, check-mine builds
+# every program in one run of the build tool, and none on its own.
+if(NOT CMAKE_HOST_WIN32 AND GENERATOR MATCHES "^(Unix Makefiles|Ninja)$"
+    AND EXISTS "${check_dir}/built-alone.txt")
+  file(READ "${check_dir}/built-alone.txt" alone)
+  if(NOT alone STREQUAL "")
+    message(FATAL_ERROR "check-mine built these programs on their own:\n${alone}")
   endif()
 endif()
