@@ -36,7 +36,8 @@ foreach(pair
     "mine_emulator|${CMAKE_CROSSCOMPILING_EMULATOR}"
     "mine_target_windows|${WIN32}"
     "mine_wine|${WINE}"
-    "mine_language|${COMPARE_LANGUAGE}")
+    "mine_language|${COMPARE_LANGUAGE}"
+    "mine_sanitizers|${MINE_SANITIZERS}")
   string(FIND "${pair}" "|" bar)
   string(SUBSTRING "${pair}" 0 ${bar} var)
   math(EXPR bar "${bar} + 1")

@@ -160,6 +160,10 @@ function(configure)
   if(logged)
     list(APPEND args "-DMINE_LOG_SHELL=${shell}")
   endif()
+  # Whether the compiler has the sanitizers, where the project's build has asked it.
+  if(DEFINED mine_sanitizers AND NOT mine_sanitizers STREQUAL "")
+    list(APPEND args "-DMINE_SANITIZERS:INTERNAL=${mine_sanitizers}")
+  endif()
   foreach(pair
       "-A|${mine_generator_platform}" "-T|${mine_generator_toolset}"
       "-DCMAKE_GENERATOR_INSTANCE=|${mine_generator_instance}"
@@ -183,6 +187,14 @@ function(configure)
       list(APPEND args ${option} "${value}")
     endif()
   endforeach()
+  # The same compiler was found when the project was configured, by this CMake: what CMake
+  # found then is copied into the new build, which takes it instead of looking again.
+  set(found "${mine_binary_dir}/CMakeFiles/${CMAKE_VERSION}")
+  if(EXISTS "${found}/CMakeCXXCompiler.cmake" AND EXISTS "${found}/CMakeSystem.cmake")
+    file(COPY "${found}/CMakeCXXCompiler.cmake" "${found}/CMakeSystem.cmake"
+      DESTINATION "${check_dir}/build/CMakeFiles/${CMAKE_VERSION}")
+    list(APPEND args -DCMAKE_PLATFORM_INFO_INITIALIZED:INTERNAL=1)
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} ${args}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
@@ -689,8 +701,10 @@ function(check_program name)
       file(READ "${file}" text)
       string(APPEND report "${text}")
     endforeach()
-    # The reader's check runs it again, with the sanitizers' words kept out of its way.
-    set(ENV{ASAN_OPTIONS} "log_path='${logs}/compare/report':abort_on_error=1:detect_leaks=0")
+    # The reader's check runs it again, with the sanitizers' words kept out of its way,
+    # and not read: they are not put in terms of his lines (symbolize=0), which is most of
+    # the time of a run that reports.
+    set(ENV{ASAN_OPTIONS} "log_path='${logs}/compare/report':abort_on_error=1:detect_leaks=0:symbolize=0")
     set(ENV{UBSAN_OPTIONS} "log_path='${logs}/compare/report':suppressions='${check_dir}/quiet.supp'")
   endif()
 

@@ -3,7 +3,7 @@
 #
 #   cmake -DMODE=project -DSOURCE=dir -DFIXTURE=dir -DWORK=dir -DGENERATOR=name
 #         [-DMAKE_PROGRAM=path] [-DCXX=path] [-DTOOLCHAIN=file] [-DCONFIG=name]
-#         -P run_case.cmake
+#         [-DFOUND_IN=dir] -P run_case.cmake
 #   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DCOMPARE_LANGUAGE=es]
 #         [-DSTATUS=0|failure] [-DSAYS=text] [-DFOLDER_NAME=name] [-DAGAIN=ON]
 #         [-DALSO=language] -P run_case.cmake
@@ -11,7 +11,8 @@
 #
 # project: a build of the project in WORK/build, configured with warnings as errors and
 # -DEJEMPLOS_MINE naming a folder whose path holds a blank and an accent, while that folder
-# is still empty. Then
+# is still empty (with what CMake found of the compiler in the build FOUND_IN, made with
+# the same compiler, so that it does not look for it again). Then
 # the files of FIXTURE are put in it, and it checks that the default build and `run`
 # build and run the book's programs whatever his files hold, that `mine-langtour` is there
 # after that build without a new configure by hand, and runs `check-mine`, which must fail
@@ -92,7 +93,8 @@ if(MODE STREQUAL "project")
   set(folder "${WORK}/Documentos de Jos${e_acute}/mis programas")
   file(MAKE_DIRECTORY "${folder}")
   set(args -S "${SOURCE}" -B "${WORK}/build" -G "${GENERATOR}" -DBUILD_TESTING=OFF
-      -DEJEMPLOS_WERROR=ON -DCOMPARE_LANGUAGE=en "-DEJEMPLOS_MINE=${folder}")
+      -DEJEMPLOS_WERROR=ON -DCOMPARE_LANGUAGE=en "-DEJEMPLOS_MINE=${folder}"
+      -DCMAKE_RULE_MESSAGES=OFF) # no "Building ..." lines, each a process of its own
   foreach(pair "MAKE_PROGRAM|CMAKE_MAKE_PROGRAM" "CXX|CMAKE_CXX_COMPILER"
       "TOOLCHAIN|CMAKE_TOOLCHAIN_FILE")
     string(REPLACE "|" ";" pair "${pair}")
@@ -105,6 +107,12 @@ if(MODE STREQUAL "project")
   set(config "")
   if(NOT "${CONFIG}" STREQUAL "")
     set(config --config "${CONFIG}")
+  endif()
+  set(found "${FOUND_IN}/CMakeFiles/${CMAKE_VERSION}")
+  if(DEFINED FOUND_IN AND EXISTS "${found}/CMakeCXXCompiler.cmake")
+    file(COPY "${found}/CMakeCXXCompiler.cmake" "${found}/CMakeSystem.cmake"
+      DESTINATION "${WORK}/build/CMakeFiles/${CMAKE_VERSION}")
+    list(APPEND args -DCMAKE_PLATFORM_INFO_INITIALIZED:INTERNAL=1)
   endif()
   step("Configuring the project" TRUE ${CMAKE_COMMAND} ${args})
   file(COPY ${fixture_files} DESTINATION "${folder}")
