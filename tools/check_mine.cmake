@@ -38,7 +38,7 @@ endforeach()
 set(compare_tool ${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 set(time_limit 10) # seconds a program of his may run, as in the reader's check
 find_program(shell sh)
-# Where the build tool runs its commands through a POSIX shell (make and ninja, but on
+# Where the build tool runs its commands through a POSIX shell (make and ninja, except on
 # Windows), the programs are built in one run, and each compile's output is kept apart
 # (cmake/mine/logged.sh); elsewhere each program is built on its own. The paths go into
 # the build's commands in single quotes.
