@@ -91,7 +91,7 @@ function(catalogue_problems catalogue sources out)
   set(${out} "${problems}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB sources "${TOOL_DIR}/compare.cmake" "${TOOL_DIR}/compare/*.cmake")
+file(GLOB sources "${TOOL_DIR}/compare.cmake" "${TOOL_DIR}/compare/*.cmake" "${TOOL_DIR}/check_mine.cmake")
 list(REMOVE_ITEM sources "${TOOL_DIR}/compare/catalogue.cmake")
 
 if(NOT PLANTED)

@@ -546,3 +546,118 @@ catalogue(trap_doubler_no_blank
 catalogue(trap_doubler_indexes
   en "Your line holds 0 1 2 3, the indexes, not the values: does it print i instead of a[i]? The book has `{statement}`."
   es "Tu línea tiene 0 1 2 3, los índices, no los valores: ¿escribe i en vez de a[i]? El libro tiene `{statement}`.")
+
+# ---------------------------------------------------------------------------------------
+# check-mine (tools/check_mine.cmake): the reader's own programs in mis-programas/
+
+catalogue(mine_heading
+  en "== {name}: {files} =="
+  es "== {name}: {files} ==")
+catalogue(mine_no_programs
+  en "There is no program of yours in {folder}. Put there your version of a program of the book, named after it: langtour.cpp, dotleader.cpp, oddsum.cpp, tempchart.cpp, gridmax.cpp or doubler.cpp (or a folder such as dotleader/ with your main.cpp in it), and run this again."
+  es "No hay ningún programa tuyo en {folder}. Pon ahí tu versión de un programa del libro, con su nombre: langtour.cpp, dotleader.cpp, oddsum.cpp, tempchart.cpp, gridmax.cpp o doubler.cpp (o una carpeta como dotleader/ con tu main.cpp dentro), y vuelve a ejecutar la orden.")
+catalogue(mine_taken_txt
+  en "{file}: taken as your {name}. Its name ends in .txt, which your editor may hide: rename it {renamed}."
+  es "{file}: se usa como tu {name}. Su nombre termina en .txt, que tu editor puede ocultar: cámbiale el nombre a {renamed}.")
+catalogue(mine_not_taken_utf16
+  en "{file}: not taken: it is saved as UTF-16, which compilers do not read. Save it as UTF-8 (in Notepad: File > Save as, Encoding: UTF-8)."
+  es "{file}: se ignora: está guardado en UTF-16, que los compiladores no leen. Guárdalo en UTF-8 (en el Bloc de notas: Archivo > Guardar como, Codificación: UTF-8).")
+catalogue(mine_not_taken_main_alone
+  en "{file}: not taken: which program of the book is it? Name it after the program (dotleader.cpp), or put it in a folder of that name (dotleader/main.cpp)."
+  es "{file}: se ignora: ¿qué programa del libro es? Ponle el nombre del programa (dotleader.cpp), o guárdalo en una carpeta con ese nombre (dotleader/main.cpp).")
+catalogue(mine_not_taken_looks_like
+  en "{file}: not taken: is it your {name}? Name it {name}.cpp: one file is taken for each program."
+  es "{file}: se ignora: ¿es tu {name}? Llámalo {name}.cpp: de cada programa se usa un solo archivo.")
+catalogue(mine_not_taken_unknown
+  en "{file}: not taken: the book has no program named {stem}. Name your file after one of langtour, dotleader, oddsum, tempchart, gridmax and doubler."
+  es "{file}: se ignora: el libro no tiene ningún programa llamado {stem}. Ponle a tu archivo el nombre de uno de estos: langtour, dotleader, oddsum, tempchart, gridmax o doubler.")
+catalogue(mine_not_taken_not_source
+  en "{file}: not taken: it is not a C++ source file. Save your program as {name}.cpp."
+  es "{file}: se ignora: no es un archivo de código fuente C++. Guarda tu programa como {name}.cpp.")
+catalogue(mine_not_taken_two
+  en "{files}: two versions of {name}, so neither is taken: keep only one of them."
+  es "{files}: dos versiones de {name}, así que se ignoran las dos: quédate solo con una.")
+catalogue(mine_not_taken_empty_folder
+  en "{folder}: not taken: the folder holds no .cpp file. Put your main.cpp in it."
+  es "{folder}: se ignora: la carpeta no tiene ningún archivo .cpp. Pon tu main.cpp en ella.")
+catalogue(mine_not_compiled
+  en "{name}: {files} did not compile; the compiler's message is above. Mend the first error it names (the later ones often follow from it), then run this again."
+  es "{name}: {files} no compila; el mensaje del compilador está arriba. Corrige el primer error que señala (los siguientes suelen ser consecuencia de él) y vuelve a ejecutar la orden.")
+catalogue(mine_book_warning
+  en "    (the book's {name} gets this warning too: it is advice, not a slip of yours)"
+  es "    (el compilador también da este aviso con el {name} del libro: es un consejo, no un fallo tuyo)")
+catalogue(mine_warnings_are_advice
+  en "The compiler's warnings are advice: your program was built and checked all the same."
+  es "Los avisos (warnings) del compilador son consejos: tu programa se ha compilado y comprobado igualmente.")
+catalogue(mine_no_sanitizers
+  en "This compiler has no AddressSanitizer here, so your programs are checked without it: a read past the end of an array may go unseen."
+  es "Este compilador no tiene AddressSanitizer aquí, así que tus programas se comprueban sin él: una lectura más allá del final de un array puede pasar inadvertida.")
+catalogue(mine_no_symbolizer
+  en "llvm-symbolizer was not found, so the sanitizer cannot name the lines of your file: install it (on Debian or Ubuntu, the package llvm)."
+  es "No se encuentra llvm-symbolizer, así que el sanitizer no puede señalar las líneas de tu archivo: instálalo (en Debian o Ubuntu, el paquete llvm).")
+catalogue(mine_configure_failed
+  en "Your programs could not be prepared for building; CMake's message is above."
+  es "No se han podido preparar tus programas para compilarlos; el mensaje de CMake está arriba.")
+catalogue(mine_read_past_index
+  en "{where}: your program read past the end of an array (index {index}, the array has {count} elements: 0 to {last})"
+  es "{where}: tu programa ha leído más allá del final de un array (índice {index}, y el array tiene {count} elementos: del 0 al {last})")
+catalogue(mine_write_past_index
+  en "{where}: your program wrote past the end of an array (index {index}, the array has {count} elements: 0 to {last})"
+  es "{where}: tu programa ha escrito más allá del final de un array (índice {index}, y el array tiene {count} elementos: del 0 al {last})")
+catalogue(mine_use_past_index
+  en "{where}: your program used an element past the end of an array (index {index}, the array has {count} elements: 0 to {last})"
+  es "{where}: tu programa ha usado un elemento más allá del final de un array (índice {index}, y el array tiene {count} elementos: del 0 al {last})")
+catalogue(mine_read_before_index
+  en "{where}: your program read before the start of an array (index {index}, the array has {count} elements: 0 to {last})"
+  es "{where}: tu programa ha leído antes del principio de un array (índice {index}, y el array tiene {count} elementos: del 0 al {last})")
+catalogue(mine_write_before_index
+  en "{where}: your program wrote before the start of an array (index {index}, the array has {count} elements: 0 to {last})"
+  es "{where}: tu programa ha escrito antes del principio de un array (índice {index}, y el array tiene {count} elementos: del 0 al {last})")
+catalogue(mine_use_before_index
+  en "{where}: your program used an element before the start of an array (index {index}, the array has {count} elements: 0 to {last})"
+  es "{where}: tu programa ha usado un elemento antes del principio de un array (índice {index}, y el array tiene {count} elementos: del 0 al {last})")
+catalogue(mine_read_past
+  en "{where}: your program read past the end of an array"
+  es "{where}: tu programa ha leído más allá del final de un array")
+catalogue(mine_write_past
+  en "{where}: your program wrote past the end of an array"
+  es "{where}: tu programa ha escrito más allá del final de un array")
+catalogue(mine_read_before
+  en "{where}: your program read before the start of an array"
+  es "{where}: tu programa ha leído antes del principio de un array")
+catalogue(mine_write_before
+  en "{where}: your program wrote before the start of an array"
+  es "{where}: tu programa ha escrito antes del principio de un array")
+catalogue(mine_array_declared
+  en "  The array is {array}, declared on line {line}."
+  es "  El array es {array}, declarado en la línea {line}.")
+catalogue(mine_wild_pointer
+  en "{where}: your program used memory that is not its own: does a loop go one step past the end of an array, or a pointer point nowhere?"
+  es "{where}: tu programa ha usado memoria que no es suya: ¿se pasa un bucle un paso del final de un array, o hay un puntero que no apunta a nada?")
+catalogue(mine_used_after_delete
+  en "{where}: your program used memory after giving it back (delete)"
+  es "{where}: tu programa ha usado memoria después de liberarla (delete)")
+catalogue(mine_memory_other
+  en "{where}: your program broke memory ({kind})"
+  es "{where}: tu programa ha corrompido la memoria ({kind})")
+catalogue(mine_overflow
+  en "{where}: a calculation went past the largest value its type can hold ({what})"
+  es "{where}: un cálculo se ha pasado del mayor valor que cabe en su tipo ({what})")
+catalogue(mine_divide_by_zero
+  en "{where}: your program divided an integer by zero"
+  es "{where}: tu programa ha dividido un entero entre cero")
+catalogue(mine_undefined
+  en "{where}: your program did something the language leaves undefined ({what})"
+  es "{where}: tu programa ha hecho algo que el lenguaje deja sin definir ({what})")
+catalogue(mine_sanitizer_report
+  en "  The sanitizer's own report, shortened:"
+  es "  El informe del propio sanitizer, abreviado:")
+catalogue(mine_all_same PLURAL count
+  en "Your program prints the book's text." "All {count} of your programs print the book's text."
+  es "Tu programa escribe el texto del libro." "Tus {count} programas escriben el texto del libro.")
+catalogue(mine_failed
+  en "Not yet the book's: {names}."
+  es "Programas que aún no coinciden con el libro: {names}.")
+catalogue(mine_refused
+  en "Some files were not taken (see above)."
+  es "Algunos archivos se han ignorado (mira arriba).")

@@ -1,0 +1,25 @@
+#include <iostream>
+using namespace std;
+
+void mult2(int *matrizX, int n)
+{
+    for (int i = 0; i < n; i++)
+        matrizX[i] = matrizX[i] * 2;
+}
+
+int main()
+{
+    int a[4] = {10, 20, 30, 40};
+    int nElementos = 4;
+
+    mult2(a, nElementos);
+
+    for (int i = 0; i < nElementos; i++)
+    {
+        cout << a[i];
+        if (i < nElementos - 1)
+            cout << " ";
+    }
+    cout << endl;
+    return 0;
+}

@@ -1,0 +1,836 @@
+# Builds each of the reader's own programs and checks it against the book's text: the
+# target check-mine runs it.
+#
+#   cmake -DSETTINGS=build/mine/settings.cmake [-DCONFIG=Debug] [-DCOMPARE_LANGUAGE=en|es]
+#         [-DFOLDER=dir] [-DCHECK_DIR=dir] -P tools/check_mine.cmake
+#
+# SETTINGS is written by cmake/mine.cmake when the project is configured: the reader's
+# folder, and how the build was made (generator, compiler, toolchain, emulator). The
+# tests give another FOLDER, another CHECK_DIR for the copies and their build (by default
+# mine-check in the build), and the language. For each program of his it shows the
+# compiler's warnings (on every run, whether his file was compiled again or not), then the
+# verdict and the hints of tools/compare.cmake, and where the program broke memory, the
+# line of his file in plain words before the sanitizer's own report. A program that does
+# not compile is named with the compiler's message, and the others are built and checked
+# all the same. It ends with success when every program of his prints the book's text, or
+# when there is none; otherwise with a failure.
+
+cmake_minimum_required(VERSION 3.16)
+
+include(${SETTINGS})
+if(NOT DEFINED CONFIG)
+  set(CONFIG "")
+endif()
+# For the tests: another folder, another place for the copies, another language.
+set(check_dir ${mine_binary_dir}/mine-check) # the copies, and their build
+foreach(pair "FOLDER|mine_folder" "CHECK_DIR|check_dir" "COMPARE_LANGUAGE|mine_language")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 option)
+  list(GET pair 1 var)
+  if(DEFINED ${option})
+    set(${var} "${${option}}")
+  endif()
+endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/mine_files.cmake)
+foreach(part catalogue messages language)
+  include(${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake)
+endforeach()
+set(compare_tool ${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
+set(time_limit 10) # seconds a program of his may run, as in the reader's check
+find_program(shell sh)
+# Where the build tool runs its commands through a POSIX shell (make and ninja, except on
+# Windows), the programs are built in one run, and each compile's output is kept apart
+# (cmake/mine/logged.sh); elsewhere each program is built on its own. The paths go into
+# the build's commands in single quotes.
+set(logged FALSE)
+if(shell AND NOT CMAKE_HOST_WIN32 AND mine_generator MATCHES "^(Unix Makefiles|Ninja)$"
+    AND NOT mine_cxx_compiler_id STREQUAL "MSVC"
+    AND NOT "${shell}${mine_project_dir}" MATCHES "['\"$`\\]")
+  set(logged TRUE)
+endif()
+# The reader's language, as the reader's check chooses it: COMPARE_LANGUAGE (given when
+# the project was configured), else the locale, else on Windows the registry.
+set(COMPARE_LANGUAGE "${mine_language}")
+choose_language(compare_language)
+if(compare_language STREQUAL "")
+  set(compare_language en)
+endif()
+
+# text_lines(text out): the lines of text as a list. The characters that a CMake list would
+# take for its own (";", "[" and "]") are kept as control characters: line_text gives a
+# line back as it was.
+string(ASCII 1 open_mark)
+string(ASCII 2 close_mark)
+string(ASCII 3 semicolon_mark)
+function(text_lines text out)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE ";" "${semicolon_mark}" text "${text}")
+  string(REPLACE "[" "${open_mark}" text "${text}")
+  string(REPLACE "]" "${close_mark}" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+function(line_text line out)
+  string(REPLACE "${semicolon_mark}" ";" line "${line}")
+  string(REPLACE "${open_mark}" "[" line "${line}")
+  string(REPLACE "${close_mark}" "]" line "${line}")
+  set(${out} "${line}" PARENT_SCOPE)
+endfunction()
+
+# shorten_paths(text out): text with the project's folder taken off the paths it holds.
+function(shorten_paths text out)
+  string(REPLACE "${mine_project_dir}/" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# ---------------------------------------------------------------------------------------
+# Building
+
+# write_if_changed(file content): writes file unless it already holds content.
+function(write_if_changed file content)
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE "${file}" "${content}")
+endfunction()
+
+# copy_sources(): for each program taken, copies of his files in ${check_dir}/src/NAME,
+# each opening with a #line that names his file, so that the compiler's messages and the
+# sanitizers' lines are his file's. Where the build keeps each compile's output (logged),
+# a copy is written only when his file changed, and the warnings of a file compiled before
+# are shown again from that output; elsewhere every copy is written anew on every run, so
+# that every run compiles them again and shows the warnings again.
+function(copy_sources)
+  set(list "set(mine_names ${mine_names})\n")
+  if(NOT logged)
+    file(REMOVE_RECURSE "${check_dir}/src")
+  endif()
+  # What an earlier run copied and is no longer his.
+  file(GLOB old_dirs LIST_DIRECTORIES true "${check_dir}/src/*")
+  foreach(dir IN LISTS old_dirs)
+    get_filename_component(name "${dir}" NAME)
+    if(NOT name IN_LIST mine_names)
+      file(REMOVE_RECURSE "${dir}")
+    endif()
+  endforeach()
+  foreach(name IN LISTS mine_names)
+    set(copies "")
+    foreach(file IN LISTS mine_sources_${name})
+      get_filename_component(base "${file}" NAME)
+      string(REGEX REPLACE "\\.[tT][xX][tT]$" "" base "${base}")
+      file(READ "${file}" text)
+      # A UTF-8 byte order mark is taken by the compiler at the start of a file only.
+      string(ASCII 239 187 191 bom)
+      string(FIND "${text}" "${bom}" at)
+      if(at EQUAL 0)
+        string(SUBSTRING "${text}" 3 -1 text)
+      endif()
+      set(copy "${check_dir}/src/${name}/${base}")
+      write_if_changed("${copy}" "#line 1 \"${file}\"\n${text}")
+      list(APPEND copies "${copy}")
+    endforeach()
+    file(GLOB old_files "${check_dir}/src/${name}/*")
+    foreach(file IN LISTS old_files)
+      string(REGEX REPLACE "\\.log$" "" copy "${file}")
+      if(NOT copy IN_LIST copies)
+        file(REMOVE "${file}")
+      endif()
+    endforeach()
+    list(GET mine_sources_${name} 0 first)
+    get_filename_component(folder "${first}" DIRECTORY)
+    set(mine_copies_${name} "${copies}" PARENT_SCOPE)
+    string(APPEND list "set(mine_sources_${name} [==[${copies}]==])\n")
+    string(APPEND list "set(mine_folder_${name} [==[${folder}]==])\n")
+  endforeach()
+  write_if_changed("${check_dir}/programs.cmake" "${list}")
+endfunction()
+
+# configure(): makes the build of the copies, the first time, as the project's build is
+# made. Sets ok in the caller.
+function(configure)
+  set(ok TRUE PARENT_SCOPE)
+  if(EXISTS "${check_dir}/build/CMakeCache.txt")
+    return()
+  endif()
+  set(args -S "${mine_project_dir}/cmake/mine" -B "${check_dir}/build"
+      -G "${mine_generator}" "-DMINE_LIST=${check_dir}/programs.cmake")
+  if(logged)
+    list(APPEND args "-DMINE_LOG_SHELL=${shell}")
+  endif()
+  # Whether the compiler has the sanitizers, where the project's build has asked it.
+  if(DEFINED mine_sanitizers AND NOT mine_sanitizers STREQUAL "")
+    list(APPEND args "-DMINE_SANITIZERS:INTERNAL=${mine_sanitizers}")
+  endif()
+  foreach(pair
+      "-A|${mine_generator_platform}" "-T|${mine_generator_toolset}"
+      "-DCMAKE_GENERATOR_INSTANCE=|${mine_generator_instance}"
+      "-DCMAKE_MAKE_PROGRAM=|${mine_make_program}"
+      "-DCMAKE_TOOLCHAIN_FILE=|${mine_toolchain_file}"
+      "-DCMAKE_CXX_COMPILER=|${mine_cxx_compiler}"
+      "-DCMAKE_CXX_FLAGS=|${mine_cxx_flags}"
+      "-DCMAKE_CXX_STANDARD=|${mine_cxx_standard}"
+      "-DCMAKE_BUILD_TYPE=|${mine_build_type}"
+      "-DCMAKE_CONFIGURATION_TYPES=|${mine_configuration_types}")
+    string(FIND "${pair}" "|" bar)
+    string(SUBSTRING "${pair}" 0 ${bar} option)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${pair}" ${bar} -1 value)
+    if(value STREQUAL "")
+      continue()
+    endif()
+    if(option MATCHES "=$")
+      list(APPEND args "${option}${value}")
+    else()
+      list(APPEND args ${option} "${value}")
+    endif()
+  endforeach()
+  # The same compiler was found when the project was configured, by this CMake: what CMake
+  # found then is copied into the new build, which takes it instead of looking again.
+  set(found "${mine_binary_dir}/CMakeFiles/${CMAKE_VERSION}")
+  if(EXISTS "${found}/CMakeCXXCompiler.cmake" AND EXISTS "${found}/CMakeSystem.cmake")
+    file(COPY "${found}/CMakeCXXCompiler.cmake" "${found}/CMakeSystem.cmake"
+      DESTINATION "${check_dir}/build/CMakeFiles/${CMAKE_VERSION}")
+    list(APPEND args -DCMAKE_PLATFORM_INFO_INITIALIZED:INTERNAL=1)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} ${args}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message("${out}")
+    file(REMOVE_RECURSE "${check_dir}/build")
+    set(ok FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# build_all(): builds all his programs in one run of the build tool, in parallel, going
+# on past a file that does not compile. Each compile's and link's output is kept apart
+# (logged.sh), and check_program reads it there.
+function(build_all)
+  set(parallel "")
+  if("$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" STREQUAL "")
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    set(parallel --parallel ${cores})
+  endif()
+  set(keep_going -k)
+  if(mine_generator MATCHES "^Ninja")
+    set(keep_going -k 0)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${check_dir}/build" ${parallel}
+                          -- ${keep_going}
+    OUTPUT_QUIET ERROR_QUIET)
+endfunction()
+
+# logged_build(name): what the build of program name printed and whether it was built, from
+# the outputs that logged.sh kept of its compiles and its link. Sets in the caller rc (0
+# when it was built, 1 when a compile or the link failed, "" when the outputs do not tell,
+# as when the build stopped before them) and out.
+function(logged_build name)
+  set(rc "" PARENT_SCOPE)
+  set(out "" PARENT_SCOPE)
+  file(READ "${check_dir}/build/programs-${CONFIG}/${name}.txt" executable)
+  set(logs "")
+  foreach(copy IN LISTS mine_copies_${name})
+    # Each output must be newer than its copy: an older one is of an earlier text.
+    if(NOT EXISTS "${copy}.log" OR NOT "${copy}.log" IS_NEWER_THAN "${copy}")
+      return()
+    endif()
+    list(APPEND logs "${copy}.log")
+  endforeach()
+  set(text "")
+  set(status 0)
+  foreach(log IN LISTS logs ITEMS "${executable}.log")
+    if(log STREQUAL "${executable}.log" AND NOT status EQUAL 0)
+      break() # a file did not compile: the program was not linked
+    endif()
+    if(NOT EXISTS "${log}")
+      return()
+    endif()
+    file(READ "${log}" output)
+    if(NOT output MATCHES "^status ([0-9]+)\n")
+      return()
+    endif()
+    if(NOT CMAKE_MATCH_1 EQUAL 0)
+      set(status 1)
+    endif()
+    string(REGEX REPLACE "^status [0-9]+\n" "" output "${output}")
+    string(APPEND text "${output}")
+  endforeach()
+  if(status EQUAL 0)
+    foreach(log IN LISTS logs)
+      if(NOT "${executable}.log" IS_NEWER_THAN "${log}")
+        return() # linked before its last compile: not this text
+      endif()
+    endforeach()
+  endif()
+  set(rc ${status} PARENT_SCOPE)
+  set(out "${text}" PARENT_SCOPE)
+endfunction()
+
+# compiler_text(output out): what the compiler said in a build's output, without the
+# lines of the build tool itself: ninja's and make's, MSBuild's, and the commands run.
+function(compiler_text output out)
+  text_lines("${output}" lines)
+  set(text "")
+  foreach(line IN LISTS lines)
+    line_text("${line}" line)
+    set(tool FALSE)
+    if(line STREQUAL "" OR line MATCHES "^\\[[ 0-9/%]+\\] " OR line MATCHES "^FAILED: ")
+      set(tool TRUE) # progress, and the name of what failed
+    elseif(line MATCHES "^(ninja|g?make(\\[[0-9]+\\])?|mingw32-make[^ ]*): ")
+      set(tool TRUE)
+    elseif(line MATCHES "^(Consolidate compiler|Scanning dependencies|Built target|-- )")
+      set(tool TRUE)
+    elseif(line MATCHES "^(Re-running CMake|MSBuild version|Microsoft \\(R\\))")
+      set(tool TRUE)
+    elseif(line MATCHES "^(Copyright \\(C\\)|  Checking Build System|  Building Custom Rule)")
+      set(tool TRUE)
+    elseif(line MATCHES "^  [^ ]+\\.vcxproj -> ")
+      set(tool TRUE)
+    elseif(line MATCHES "^[^ ]*(c\\+\\+|g\\+\\+|clang\\+\\+|cl\\.exe) .* -c ")
+      set(tool TRUE) # a compile command, which a failed build shows
+    endif()
+    if(NOT tool)
+      string(APPEND text "${line}\n")
+    endif()
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The warnings that the book's own programs get too, retyped as printed: program, the
+# compiler's name of the warning, and a word the warning holds (or ""). gcc's and clang's
+# as tried here; MSVC's (/W3), as its documentation numbers them, not tried here.
+set(book_warnings
+  "langtour|[-Wunused-variable]|contador"
+  "dotleader|[-Wsign-compare]|"
+  "dotleader|C4018:|"
+  "tempchart|C4244:|"
+  "doubler|C4267:|")
+
+# mark_book_warnings(name text out): text with a line after each warning that the book's
+# program name gets too, saying so.
+function(mark_book_warnings name text out)
+  text_lines("${text}" lines)
+  say(note mine_book_warning name ${name})
+  set(marked "")
+  foreach(line IN LISTS lines)
+    line_text("${line}" line)
+    string(APPEND marked "${line}\n")
+    foreach(entry IN LISTS book_warnings)
+      string(REPLACE "|" ";" entry "${entry}")
+      list(GET entry 0 program)
+      list(GET entry 1 warning)
+      list(LENGTH entry count)
+      set(word "")
+      if(count GREATER 2)
+        list(GET entry 2 word)
+      endif()
+      string(FIND "${line}" "${warning}" has_warning)
+      string(FIND "${line}" "${word}" has_word)
+      if(program STREQUAL name AND NOT has_warning EQUAL -1 AND NOT has_word EQUAL -1)
+        string(APPEND marked "${note}\n")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  string(REGEX REPLACE "\n$" "" marked "${marked}")
+  set(${out} "${marked}" PARENT_SCOPE)
+endfunction()
+
+# ---------------------------------------------------------------------------------------
+# The sanitizers' reports
+
+# his_location(line out): "file:line" where the line of a report names one of the files of
+# the program (as "file:line" or "file:line:column"), or "". The files are looked for by
+# their whole path, which may hold blanks.
+function(his_location text out)
+  set(${out} "" PARENT_SCOPE)
+  if(CMAKE_HOST_WIN32)
+    string(REPLACE "\\" "/" text "${text}")
+    string(TOLOWER "${text}" text) # C:/Users and c:/users are one folder there
+  endif()
+  foreach(his IN LISTS his_files)
+    set(path "${his}")
+    if(CMAKE_HOST_WIN32)
+      string(TOLOWER "${his}" path)
+    endif()
+    string(FIND "${text}" "${path}:" at)
+    if(NOT at EQUAL -1)
+      string(LENGTH "${path}:" length)
+      math(EXPR at "${at} + ${length}")
+      string(SUBSTRING "${text}" ${at} -1 rest)
+      if(rest MATCHES "^([0-9]+)")
+        mine_shown_path("${his}" shown)
+        set(${out} "${shown}:${CMAKE_MATCH_1}" PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# elements_declared(location variable out): the count N of "variable[N]" on the line of his
+# file at location ("file:line", shown), or "".
+function(elements_declared location variable out)
+  set(${out} "" PARENT_SCOPE)
+  string(REGEX MATCH "^(.+):([0-9]+)$" match "${location}")
+  set(file "${CMAKE_MATCH_1}")
+  set(number "${CMAKE_MATCH_2}")
+  if(NOT IS_ABSOLUTE "${file}")
+    set(file "${mine_project_dir}/${file}")
+  endif()
+  if(NOT EXISTS "${file}")
+    return()
+  endif()
+  file(STRINGS "${file}" lines)
+  math(EXPR index "${number} - 1")
+  list(LENGTH lines count)
+  if(index LESS 0 OR NOT index LESS count)
+    return()
+  endif()
+  list(GET lines ${index} text)
+  if(text MATCHES "(^|[^A-Za-z0-9_])${variable}[ \t]*\\[[ \t]*([0-9]+)[ \t]*\\]")
+    set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# memory_words(report out): the reader's line of what the sanitizers found, in plain words,
+# and the report itself, shorter: the lines that lead to his file, without the memory map.
+function(memory_words report out)
+  text_lines("${report}" lines)
+
+  # What the report says, first event first.
+  set(ub_location "")
+  set(ub_what "")
+  set(asan_kind "")
+  set(access "")
+  set(access_size "")
+  set(asan_location "")
+  set(object "")
+  set(object_line "")
+  set(object_start "")
+  set(object_end "")
+  set(offset "")
+  set(shortened "")
+  set(skip 0)
+  set(later_ub FALSE)
+  foreach(line IN LISTS lines)
+    line_text("${line}" line)
+    if(skip GREATER 0)
+      math(EXPR skip "${skip} - 1")
+      continue()
+    endif()
+    if(line MATCHES "^Shadow bytes around" OR line MATCHES "^==[0-9]+==ABORTING")
+      break()
+    endif()
+    if(line MATCHES "^=+$")
+      continue()
+    endif()
+    if(line MATCHES "^HINT: this may be a false positive")
+      set(skip 1)
+      continue()
+    endif()
+    if(line MATCHES "note: pointer points here")
+      set(skip 2)
+      continue()
+    endif()
+    if(line MATCHES "ERROR: AddressSanitizer")
+      set(later_ub FALSE)
+    elseif(later_ub)
+      continue() # the first error of UndefinedBehaviorSanitizer is the one that counts
+    endif()
+    if(line MATCHES "^(.+): runtime error: (.*)$")
+      if(NOT ub_what STREQUAL "")
+        set(later_ub TRUE)
+        continue()
+      endif()
+      set(ub_what "${CMAKE_MATCH_2}")
+      his_location("${CMAKE_MATCH_1}" ub_location)
+    elseif(line MATCHES "ERROR: AddressSanitizer: ([a-zA-Z-]+)")
+      if(asan_kind STREQUAL "")
+        set(asan_kind "${CMAKE_MATCH_1}")
+      endif()
+    elseif(line MATCHES "^(READ|WRITE) of size ([0-9]+)")
+      if(access STREQUAL "")
+        set(access "${CMAKE_MATCH_1}")
+        set(access_size "${CMAKE_MATCH_2}")
+      endif()
+    elseif(line MATCHES "^ *#[0-9]+ 0x[0-9a-f]+ ")
+      his_location("${line}" location)
+      if(location STREQUAL "")
+        continue() # a frame in the library, not in his file
+      endif()
+      if(asan_location STREQUAL "" AND NOT asan_kind STREQUAL "")
+        set(asan_location "${location}")
+      endif()
+    elseif(line MATCHES "^ *\\[([0-9]+), ([0-9]+)\\) '([^']+)'( \\(line ([0-9]+)\\))? <== Memory access at offset ([0-9]+)")
+      set(object_start "${CMAKE_MATCH_1}")
+      set(object_end "${CMAKE_MATCH_2}")
+      set(object "${CMAKE_MATCH_3}")
+      set(object_line "${CMAKE_MATCH_5}")
+      set(offset "${CMAKE_MATCH_6}")
+    elseif(line MATCHES "^ *\\[[0-9]+, [0-9]+\\) '" OR line MATCHES "^SUMMARY: UndefinedBehaviorSanitizer")
+      continue() # the other variables of the frame
+    endif()
+    shorten_paths("${line}" line)
+    string(APPEND shortened "    ${line}\n")
+  endforeach()
+
+  # The plain words, from the first thing found.
+  set(words "")
+  set(array_event FALSE)
+  set(where "${ub_location}")
+  if(where STREQUAL "")
+    set(where "${asan_location}")
+  endif()
+  if(where STREQUAL "")
+    set(where "${program}")
+  endif()
+  set(verb use)
+  if(access STREQUAL "READ" AND (ub_location STREQUAL "" OR ub_location STREQUAL asan_location))
+    set(verb read)
+  elseif(access STREQUAL "WRITE" AND (ub_location STREQUAL "" OR ub_location STREQUAL asan_location))
+    set(verb write)
+  endif()
+  if(ub_what MATCHES "^index (-?[0-9]+) out of bounds for type '.*\\[([0-9]+)\\]'$")
+    set(array_event TRUE)
+    set(index ${CMAKE_MATCH_1})
+    set(count ${CMAKE_MATCH_2})
+    math(EXPR last "${count} - 1")
+    set(side past)
+    if(index LESS 0)
+      set(side before)
+    endif()
+    array_words(${verb} ${side} "${where}" words ${index} ${count} ${last})
+  elseif(asan_kind MATCHES "buffer-overflow$" AND NOT access STREQUAL "")
+    set(array_event TRUE)
+    string(TOLOWER "${access}" verb)
+    if(verb STREQUAL "write")
+      set(verb write)
+    endif()
+    set(side past)
+    if(NOT offset STREQUAL "" AND offset LESS object_start)
+      set(side before)
+    endif()
+    set(count "")
+    if(NOT object STREQUAL "" AND NOT object_line STREQUAL "")
+      string(REGEX REPLACE ":[0-9]+$" ":${object_line}" declared_at "${where}")
+      elements_declared("${declared_at}" "${object}" count)
+    endif()
+    if(NOT count STREQUAL "" AND count GREATER 0)
+      math(EXPR bytes "${object_end} - ${object_start}")
+      math(EXPR element_size "${bytes} / ${count}")
+      math(EXPR rest "${bytes} % ${count}")
+      if(rest EQUAL 0 AND element_size GREATER 0)
+        math(EXPR distance "${offset} - ${object_start}")
+        if(distance LESS 0)
+          math(EXPR index "(${distance} - ${element_size} + 1) / ${element_size}")
+        else()
+          math(EXPR index "${distance} / ${element_size}")
+        endif()
+        math(EXPR last "${count} - 1")
+        array_words(${verb} ${side} "${where}" words ${index} ${count} ${last})
+      endif()
+    endif()
+    if(words STREQUAL "")
+      array_words(${verb} ${side} "${where}" words)
+    endif()
+  elseif(asan_kind MATCHES "^(SEGV|stack-overflow)$")
+    say(words mine_wild_pointer where "${where}")
+  elseif(asan_kind MATCHES "use-after-free|double-free")
+    say(words mine_used_after_delete where "${where}")
+  elseif(NOT asan_kind STREQUAL "")
+    say(words mine_memory_other where "${where}" kind "${asan_kind}")
+  elseif(ub_what MATCHES "overflow")
+    say(words mine_overflow where "${where}" what "${ub_what}")
+  elseif(ub_what MATCHES "division by zero")
+    say(words mine_divide_by_zero where "${where}")
+  elseif(NOT ub_what STREQUAL "")
+    say(words mine_undefined where "${where}" what "${ub_what}")
+  endif()
+  if(array_event AND NOT object STREQUAL "" AND NOT object_line STREQUAL "")
+    say(declared mine_array_declared array "${object}" line ${object_line})
+    string(APPEND words "\n${declared}")
+  endif()
+  say(heading mine_sanitizer_report)
+  string(REGEX REPLACE "\n$" "" shortened "${shortened}")
+  set(${out} "${words}\n${heading}\n${shortened}" PARENT_SCOPE)
+endfunction()
+
+# array_words(verb side where out [index count last]): the plain words for a read (verb
+# read), a write (write) or a use (use) past the end (side past) or before the start
+# (before) of an array, with the index and the count of elements where they are known.
+function(array_words verb side where out)
+  set(known "${ARGN}")
+  if(NOT known STREQUAL "")
+    list(GET known 0 index)
+    list(GET known 1 count)
+    list(GET known 2 last)
+    set(numbers index ${index} count ${count} last ${last})
+  endif()
+  if(known STREQUAL "" AND verb STREQUAL "write" AND side STREQUAL "past")
+    say(text mine_write_past where "${where}")
+  elseif(known STREQUAL "" AND verb STREQUAL "write")
+    say(text mine_write_before where "${where}")
+  elseif(known STREQUAL "" AND side STREQUAL "past")
+    say(text mine_read_past where "${where}")
+  elseif(known STREQUAL "")
+    say(text mine_read_before where "${where}")
+  elseif(verb STREQUAL "read" AND side STREQUAL "past")
+    say(text mine_read_past_index where "${where}" ${numbers})
+  elseif(verb STREQUAL "read")
+    say(text mine_read_before_index where "${where}" ${numbers})
+  elseif(verb STREQUAL "write" AND side STREQUAL "past")
+    say(text mine_write_past_index where "${where}" ${numbers})
+  elseif(verb STREQUAL "write")
+    say(text mine_write_before_index where "${where}" ${numbers})
+  elseif(side STREQUAL "past")
+    say(text mine_use_past_index where "${where}" ${numbers})
+  else()
+    say(text mine_use_before_index where "${where}" ${numbers})
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# tell_note(note): the line of a note of mine_find (see cmake/mine_files.cmake).
+function(tell_note note)
+  string(REPLACE "|" ";" note "${note}")
+  list(GET note 0 kind)
+  list(REMOVE_AT note 0)
+  if(kind STREQUAL "taken_txt")
+    say(text mine_taken_txt ${note})
+  elseif(kind STREQUAL "utf16")
+    say(text mine_not_taken_utf16 ${note})
+  elseif(kind STREQUAL "main_alone")
+    say(text mine_not_taken_main_alone ${note})
+  elseif(kind STREQUAL "looks_like")
+    say(text mine_not_taken_looks_like ${note})
+  elseif(kind STREQUAL "unknown")
+    say(text mine_not_taken_unknown ${note})
+  elseif(kind STREQUAL "not_source")
+    say(text mine_not_taken_not_source ${note})
+  elseif(kind STREQUAL "two")
+    say(text mine_not_taken_two ${note})
+  else()
+    say(text mine_not_taken_empty_folder ${note})
+  endif()
+  message("${text}")
+endfunction()
+
+# ---------------------------------------------------------------------------------------
+# Checking one program
+
+# check_program(name): builds and checks the program name; appends name to the list
+# failed in the caller when it did not compile or does not print the book's text.
+function(check_program name)
+  set(his_files "${mine_sources_${name}}")
+  set(program "${name}")
+  set(shown_files "")
+  foreach(file IN LISTS his_files)
+    mine_shown_path("${file}" shown)
+    list(APPEND shown_files "${shown}")
+  endforeach()
+  list(JOIN shown_files ", " shown_files)
+  message("")
+  say(text mine_heading name ${name} files "${shown_files}")
+  message("${text}")
+
+  set(rc "")
+  if(logged)
+    logged_build(${name})
+  endif()
+  if(rc STREQUAL "")
+    # Built on its own, its files compiled again: what the build tool prints is his.
+    # built-alone.txt names the programs built so, for whoever looks into a slow run.
+    file(APPEND "${check_dir}/built-alone.txt" "${name}\n")
+    foreach(copy IN LISTS mine_copies_${name})
+      file(READ "${copy}" text)
+      file(WRITE "${copy}" "${text}")
+    endforeach()
+    set(config_args "")
+    if(NOT "${CONFIG}" STREQUAL "")
+      set(config_args --config ${CONFIG})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build "${check_dir}/build" --target mine-${name}
+                            ${config_args}
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  endif()
+  compiler_text("${out}" compiler)
+  shorten_paths("${compiler}" compiler)
+  string(REGEX REPLACE "\n+$" "" compiler "${compiler}")
+  if(NOT compiler STREQUAL "")
+    mark_book_warnings(${name} "${compiler}" compiler)
+    message("${compiler}")
+  endif()
+  if(NOT rc EQUAL 0)
+    say(text mine_not_compiled name ${name} files "${shown_files}")
+    message("${text}")
+    set(failed ${failed} ${name} PARENT_SCOPE)
+    return()
+  endif()
+  if(compiler MATCHES "warning|\\[-W[a-z]")
+    say(text mine_warnings_are_advice)
+    message("${text}")
+  endif()
+
+  file(READ "${check_dir}/build/programs-${CONFIG}/${name}.txt" executable)
+  set(logs "${check_dir}/logs/${name}")
+  file(REMOVE_RECURSE "${logs}")
+  file(MAKE_DIRECTORY "${logs}/compare")
+
+  # A first run for the sanitizers alone: what they find goes to files of their own (or,
+  # for gcc's UndefinedBehaviorSanitizer, to stderr), read once the run is over. The run
+  # is bounded like the reader's check bounds its own: in time, and where a POSIX shell
+  # is there, in what it may write.
+  set(report "")
+  if(sanitizers)
+    # Quoted, the paths may hold a blank or a colon (C:/Users/...).
+    set(ENV{ASAN_OPTIONS} "log_path='${logs}/report':abort_on_error=1:detect_leaks=0")
+    set(ENV{UBSAN_OPTIONS} "log_path='${logs}/report':print_stacktrace=1")
+    set(start "")
+    if(shell)
+      set(start ${shell} -c "ulimit -f 2048 && exec \"$0\"")
+    endif()
+    file(WRITE "${logs}/empty" "")
+    execute_process(COMMAND ${start} "${executable}"
+      INPUT_FILE "${logs}/empty" OUTPUT_FILE "${logs}/stdout" ERROR_FILE "${logs}/stderr"
+      TIMEOUT ${time_limit})
+    file(GLOB reports "${logs}/report*")
+    list(SORT reports)
+    foreach(file "${logs}/stderr" ${reports}) # gcc's UBSan writes on stderr, and first
+      file(READ "${file}" text)
+      string(APPEND report "${text}")
+    endforeach()
+    # The reader's check runs it again, with the sanitizers' words kept out of its way,
+    # and not read: they are not put in terms of his lines (symbolize=0), which is most of
+    # the time of a run that reports.
+    set(ENV{ASAN_OPTIONS} "log_path='${logs}/compare/report':abort_on_error=1:detect_leaks=0:symbolize=0")
+    set(ENV{UBSAN_OPTIONS} "log_path='${logs}/compare/report':suppressions='${check_dir}/quiet.supp'")
+  endif()
+
+  set(tool_args -DCOMPARE_LANGUAGE=${compare_language})
+  # Programs built for another system start through the build's emulator (Wine for
+  # Windows ones, whose "\n" reaches a file as CR LF).
+  if(NOT mine_emulator STREQUAL "")
+    string(REPLACE ";" "\\;" emulator "${mine_emulator}") # one argument, a list in it
+    list(APPEND tool_args "-DCOMPARE_EMULATOR=${emulator}")
+  endif()
+  if(mine_target_windows AND NOT CMAKE_HOST_WIN32)
+    list(APPEND tool_args -DCOMPARE_CRLF=ON)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} ${tool_args} -P "${compare_tool}"
+                          ${name} "${executable}" "${mine_binary_dir}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  unset(ENV{ASAN_OPTIONS})
+  unset(ENV{UBSAN_OPTIONS})
+  # Before CMake 3.29 a script ends with a failure through "CMake Error", which repeats
+  # what the report said.
+  string(REGEX REPLACE "\nCMake Error at [^\n]*compare[^\n]*:.*$" "" out "${out}")
+  string(REGEX REPLACE "\n+$" "" out "${out}")
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    set(failed ${failed} ${name} PARENT_SCOPE)
+  endif()
+
+  if(report MATCHES "runtime error:|ERROR: AddressSanitizer")
+    memory_words("${report}" words)
+    message("${words}")
+    if(rc EQUAL 0)
+      set(failed ${failed} ${name} PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+# ---------------------------------------------------------------------------------------
+# Main
+
+mine_find("${mine_folder}")
+foreach(note IN LISTS mine_notes)
+  tell_note("${note}")
+endforeach()
+set(failed "")
+if(mine_names STREQUAL "")
+  if(NOT mine_refused)
+    mine_shown_path("${mine_folder}" shown)
+    say(text mine_no_programs folder "${shown}")
+    message("${text}")
+    return()
+  endif()
+else()
+  copy_sources()
+  configure()
+  if(NOT ok)
+    say(text mine_configure_failed)
+    message("${text}")
+    set(failed ${mine_names})
+  else()
+    file(READ "${check_dir}/build/sanitizers.txt" sanitizers)
+    # Every check of UndefinedBehaviorSanitizer, silenced for the reader's check's run.
+    set(quiet "")
+    foreach(check null pointer-overflow alignment object-size signed-integer-overflow
+        integer-divide-by-zero float-divide-by-zero shift-base shift-exponent bounds
+        vla-bound float-cast-overflow bool enum vptr nonnull-attribute
+        returns-nonnull-attribute)
+      string(APPEND quiet "${check}:*\n")
+    endforeach()
+    file(WRITE "${check_dir}/quiet.supp" "${quiet}")
+    if(NOT sanitizers)
+      say(text mine_no_sanitizers)
+      message("${text}")
+    elseif(mine_cxx_compiler_id MATCHES "Clang")
+      find_program(symbolizer NAMES llvm-symbolizer llvm-symbolizer-19 llvm-symbolizer-18
+        llvm-symbolizer-17 llvm-symbolizer-16 llvm-symbolizer-15 llvm-symbolizer-14
+        llvm-symbolizer-13)
+      if(symbolizer)
+        set(ENV{ASAN_SYMBOLIZER_PATH} "${symbolizer}")
+      else()
+        say(text mine_no_symbolizer)
+        message("${text}")
+      endif()
+    endif()
+    if(mine_cxx_compiler_id STREQUAL "MSVC")
+      # The AddressSanitizer's DLL is beside the compiler.
+      get_filename_component(compiler_dir "${mine_cxx_compiler}" DIRECTORY)
+      file(TO_NATIVE_PATH "${compiler_dir}" compiler_dir)
+      set(ENV{PATH} "${compiler_dir};$ENV{PATH}")
+    endif()
+    # Wine makes its prefix at its first start, which may take longer than a program may
+    # run: make it first.
+    # Where a program crashes, Wine starts its debugger, which writes on the program's
+    # standard output; Windows writes nothing there.
+    if(NOT mine_wine STREQUAL "" AND NOT mine_emulator STREQUAL "")
+      execute_process(COMMAND ${mine_emulator} wineboot --init
+        OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
+      if("$ENV{WINEDLLOVERRIDES}" STREQUAL "")
+        set(ENV{WINEDLLOVERRIDES} "winedbg.exe=d")
+      else()
+        set(ENV{WINEDLLOVERRIDES} "$ENV{WINEDLLOVERRIDES};winedbg.exe=d")
+      endif()
+    endif()
+    file(WRITE "${check_dir}/built-alone.txt" "")
+    if(logged)
+      build_all()
+    endif()
+    foreach(name IN LISTS mine_names)
+      check_program(${name})
+    endforeach()
+  endif()
+endif()
+
+message("")
+if(NOT failed STREQUAL "")
+  list(JOIN failed ", " failed_list)
+  say(sentence mine_failed names "${failed_list}")
+elseif(mine_refused)
+  say(sentence mine_refused)
+else()
+  list(LENGTH mine_names count)
+  say(text mine_all_same count ${count})
+  message("${text}")
+  return()
+endif()
+if(NOT CMAKE_VERSION VERSION_LESS 3.29)
+  message("${sentence}")
+  cmake_language(EXIT 1)
+endif()
+message(FATAL_ERROR "${sentence}")
