@@ -479,8 +479,8 @@ catalogue(trap_tempchart_18
   en "Your Fahrenheit values are ten times as far from 32 as the book's (-508.00 for -30 C): has 1.8 lost its point (18)? The book has `{statement}`."
   es "Tus valores Fahrenheit están diez veces más lejos de 32 que los del libro (-508.00 para -30 C): ¿ha perdido 1.8 su punto (18)? El libro tiene `{statement}`.")
 catalogue(trap_tempchart_nine_fifths
-  en "Your Fahrenheit values are whole numbers, and below zero Celsius one more than the book's cut to a whole number (22.00 for 21.20, 11.00 for 10.40): does your formula divide two integers, such as gcent * 9 / 5? A division of two ints keeps the whole part alone. The book multiplies by 1.8: `{statement}`."
-  es "Tus valores Fahrenheit son números enteros, y bajo cero Celsius uno más que los del libro sin decimales (22.00 en vez de 21.20, 11.00 en vez de 10.40): ¿divide tu fórmula dos enteros, como gcent * 9 / 5? Una división de dos int se queda solo con la parte entera. El libro multiplica por 1.8: `{statement}`.")
+  en "Your Fahrenheit values are whole numbers, and some are more than the book's without its decimals (22.00 where the book has 21.20, 11.00 for 10.40): does your formula divide two integers, such as gcent * 9 / 5? A division of two ints keeps the whole part alone. The book multiplies by 1.8: `{statement}`."
+  es "Tus valores Fahrenheit son números enteros, y algunos son mayores que los del libro sin sus decimales (22.00 donde el libro tiene 21.20, 11.00 en vez de 10.40): ¿divide tu fórmula dos enteros, como gcent * 9 / 5? Una división de dos int se queda solo con la parte entera. El libro multiplica por 1.8: `{statement}`.")
 catalogue(trap_tempchart_int_result
   en "Your Fahrenheit values have lost their decimals (-11.00 for -11.20, 0.00 for -0.40): is the result of convertir, or gfahr, an int? An int holds whole numbers only. The book has `{statement}` and `{statement2}`."
   es "Tus valores Fahrenheit han perdido los decimales (-11.00 en vez de -11.20, 0.00 en vez de -0.40): ¿es un int el resultado de convertir, o gfahr? Un int solo guarda números enteros. El libro tiene `{statement}` y `{statement2}`.")
