@@ -298,21 +298,29 @@ function(compiler_text output out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The warnings that the book's own programs get too, retyped as printed: program, the
-# compiler's name of the warning, and a word the warning holds (or ""). gcc's and clang's
-# as tried here; MSVC's (/W3), as its documentation numbers them, not tried here.
+# The warnings that a retyped program gets where the book's own avoids them on purpose:
+# program, the compiler's name of the warning and a word the warning holds (or ""); the
+# book's statement that avoids it is book_avoids_<program>. gcc's and clang's as tried
+# here; MSVC's (/W3), as its documentation numbers them, not tried here.
 set(book_warnings
   "langtour|[-Wunused-variable]|contador"
   "dotleader|[-Wsign-compare]|"
   "dotleader|C4018:|"
   "tempchart|C4244:|"
   "doubler|C4267:|")
+set(book_avoids_langtour "(void)contador;")
+set(book_avoids_dotleader "static_cast<unsigned>(i) < sizeof(coef) / sizeof(coef[0])")
+set(book_avoids_tempchart "gfahr = static_cast<float>(gcent * 1.8 + 32);")
+set(book_avoids_doubler "int nElementos = static_cast<int>(sizeof(a) / sizeof(a[0]));")
 
-# mark_book_warnings(name text out): text with a line after each warning that the book's
-# program name gets too, saying so.
+# mark_book_warnings(name text out): text with a line after each of those warnings, saying
+# how the book's program name avoids it.
 function(mark_book_warnings name text out)
   text_lines("${text}" lines)
-  say(note mine_book_warning name ${name})
+  set(note "")
+  if(DEFINED book_avoids_${name})
+    say(note mine_book_avoids name ${name} statement "${book_avoids_${name}}")
+  endif()
   set(marked "")
   foreach(line IN LISTS lines)
     line_text("${line}" line)
@@ -321,11 +329,7 @@ function(mark_book_warnings name text out)
       string(REPLACE "|" ";" entry "${entry}")
       list(GET entry 0 program)
       list(GET entry 1 warning)
-      list(LENGTH entry count)
-      set(word "")
-      if(count GREATER 2)
-        list(GET entry 2 word)
-      endif()
+      list(GET entry 2 word)
       string(FIND "${line}" "${warning}" has_warning)
       string(FIND "${line}" "${word}" has_word)
       if(program STREQUAL name AND NOT has_warning EQUAL -1 AND NOT has_word EQUAL -1)

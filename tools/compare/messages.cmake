@@ -583,9 +583,9 @@ catalogue(mine_not_taken_empty_folder
 catalogue(mine_not_compiled
   en "{name}: {files} did not compile; the compiler's message is above. Mend the first error it names (the later ones often follow from it), then run this again."
   es "{name}: {files} no compila; el mensaje del compilador está arriba. Corrige el primer error que señala (los siguientes suelen ser consecuencia de él) y vuelve a ejecutar la orden.")
-catalogue(mine_book_warning
-  en "    (the book's {name} gets this warning too: it is advice, not a slip of yours)"
-  es "    (el compilador también da este aviso con el {name} del libro: es un consejo, no un fallo tuyo)")
+catalogue(mine_book_avoids
+  en "    (the book's {name} avoids this warning on purpose, with `{statement}`: the compiler is told that what it warns of is meant)"
+  es "    (el {name} del libro evita este aviso a propósito, con `{statement}`: así le dice al compilador que lo que avisa es intencionado)")
 catalogue(mine_warnings_are_advice
   en "The compiler's warnings are advice: your program was built and checked all the same."
   es "Los avisos (warnings) del compilador son consejos: tu programa se ha compilado y comprobado igualmente.")
