@@ -234,6 +234,15 @@ function(hint_too_much_output)
 endfunction()
 
 function(hint_crashed)
+  # A Windows program under Wine on another system: an access violation, 0xC0000005,
+  # reaches the tool as its last byte, exit status 5, with Wine's own line on stderr.
+  if(your_rc STREQUAL "5" AND NOT "${COMPARE_EMULATOR}" STREQUAL "")
+    has_bytes("${your_err}" 77696e653a20556e68616e646c65642070616765206661756c74 page_fault)
+    if(page_fault) # "wine: Unhandled page fault"
+      hint(crashed_memory reason "0xC0000005")
+      return()
+    endif()
+  endif()
   if(your_rc MATCHES "^[0-9]+$" OR your_rc MATCHES "timeout|SIGXFSZ|File size limit")
     return()
   endif()
