@@ -39,8 +39,10 @@ if(DEFINED BASE_FROM)
     message("SKIPPED: ${SKIP}")
     return()
   endif()
+  # Bounded like every run of a program: gridmax_reference prints 374 bytes at once.
   execute_process(COMMAND "${BASE_FROM}" OUTPUT_VARIABLE text RESULT_VARIABLE rc
-    ENCODING NONE) # its bytes as they are: the "á" of gridmax is one Latin-1 byte
+    ENCODING NONE # its bytes as they are: the "á" of gridmax is one Latin-1 byte
+    TIMEOUT 20)
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "${BASE_FROM} ended with '${rc}'")
   endif()
