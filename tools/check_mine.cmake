@@ -508,10 +508,7 @@ function(memory_words report out)
     array_words(${verb} ${side} "${where}" words ${index} ${count} ${last})
   elseif(asan_kind MATCHES "buffer-overflow$" AND NOT access STREQUAL "")
     set(array_event TRUE)
-    string(TOLOWER "${access}" verb)
-    if(verb STREQUAL "write")
-      set(verb write)
-    endif()
+    string(TOLOWER "${access}" verb) # read or write
     set(side past)
     if(NOT offset STREQUAL "" AND offset LESS object_start)
       set(side before)
@@ -769,7 +766,8 @@ else()
     set(failed ${mine_names})
   else()
     file(READ "${check_dir}/build/sanitizers.txt" sanitizers)
-    # Every check of UndefinedBehaviorSanitizer, silenced for the reader's check's run.
+    # The checks of UndefinedBehaviorSanitizer that go on after their report, silenced for
+    # the reader's check's run.
     set(quiet "")
     foreach(check null pointer-overflow alignment object-size signed-integer-overflow
         integer-divide-by-zero float-divide-by-zero shift-base shift-exponent bounds
