@@ -69,10 +69,12 @@ if(DEFINED SKIP)
   return()
 endif()
 
-# step(what expect_ok command...): runs the command; on an unexpected status, fails with
-# its output. Sets out and rc in the caller.
+# step(what expect_ok command...): runs the command, for 5 minutes at most (a build, or
+# check-mine, which bounds each program it starts); on an unexpected status, fails with its
+# output. Sets out and rc in the caller.
 function(step what expect_ok)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out
+    TIMEOUT 300)
   if(expect_ok AND NOT rc EQUAL 0)
     message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
   elseif(NOT expect_ok AND rc EQUAL 0)
