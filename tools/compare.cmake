@@ -50,9 +50,9 @@ foreach(part catalogue messages language arguments run book report hints traps)
   include("${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake")
 endforeach()
 
-# The settings. The functions read these as they are, and so does every hint; the one
-# other variable of the main part that some of them read is work, the folder of the run
-# (see run_program). The options, given with -D before -P, are named in the header.
+# The settings. The functions read these as they are, and so does every hint; the other
+# variables of the main part that some of them read are work, the folder of the run (see
+# run_program), build_dir and build_dir_given (find_reference), and compare_language. The options, given with -D before -P, are named in the header.
 set(programs langtour dotleader oddsum tempchart gridmax doubler)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(expected_dir "${source_dir}/tests/expected")

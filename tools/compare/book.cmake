@@ -64,7 +64,7 @@ endfunction()
 # for them, and for the largest value too.
 function(layout_text lines out)
   set(text "")
-  set(largest -1) # in halves; -1 while some value is unknown
+  set(largest -1) # in halves; -1 until the first value is read (known tells the unknown)
   set(known TRUE)
   foreach(row RANGE 4)
     line_at("${lines}" ${row} line)

@@ -7,7 +7,7 @@
 # does nothing. Adding a hint is adding such a function and its message, and its name to
 # hint_order below.
 #
-# What a hint may read, set by compare() in report.cmake (texts are hex, two digits a
+# What a hint may read, set by compare() and analyse() in report.cmake (texts are hex, two digits a
 # byte; a line keeps its line end, 0a):
 #   name                  the program: langtour, dotleader, oddsum, tempchart, gridmax, doubler
 #   book_hex, your_hex    the two texts (yours: the first ${read_limit} bytes at most)

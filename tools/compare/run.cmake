@@ -72,7 +72,7 @@ endfunction()
 function(host_runs kind out)
   set(runs TRUE)
   if(NOT "${COMPARE_EMULATOR}" STREQUAL "")
-    set(runs TRUE)
+    # the emulator starts it
   elseif(kind STREQUAL "pe" AND NOT CMAKE_HOST_WIN32)
     set(runs FALSE)
   elseif(kind MATCHES "^(elf|script)$" AND CMAKE_HOST_WIN32)
@@ -85,15 +85,21 @@ function(host_runs kind out)
   set(${out} ${runs} PARENT_SCOPE)
 endfunction()
 
+# crlf_to_lf(var): the hex in var with each CR LF taken for LF.
+function(crlf_to_lf var)
+  string(REGEX REPLACE "(..)" "\\1 " spaced "${${var}}")
+  string(REPLACE "0d 0a " "0a " spaced "${spaced}")
+  string(REPLACE " " "" hex "${spaced}")
+  set(${var} "${hex}" PARENT_SCOPE)
+endfunction()
+
 # read_hex(file out): the bytes of file as hex, ${read_limit} at most, with CR LF taken
 # for LF where the programs are Windows ones.
 function(read_hex file out)
   file(READ "${file}" hex HEX LIMIT ${read_limit})
   string(TOLOWER "${hex}" hex)
   if(crlf)
-    string(REGEX REPLACE "(..)" "\\1 " spaced "${hex}")
-    string(REPLACE "0d 0a " "0a " spaced "${spaced}")
-    string(REPLACE " " "" hex "${spaced}")
+    crlf_to_lf(hex)
   endif()
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
@@ -103,8 +109,8 @@ endfunction()
 # size), <prefix>_err (stderr as hex, as much) and <prefix>_rc. The program runs through
 # COMPARE_EMULATOR when one is given, for ${timeout} seconds at most; where there is a
 # POSIX shell, it may write ${write_limit} blocks at most into each file, since a loop
-# that never ends fills a disk in a minute (a block is 512 bytes in dash and in POSIX
-# shells, 1024 in bash). Its files go in the folder ${work}, set by the main part.
+# that never ends fills a disk in a minute (a block is 512 bytes for /bin/sh, dash or bash
+# in its POSIX mode alike: 2 MiB). Its files go in the folder ${work}, set by the main part.
 function(run_program exe prefix)
   set(command ${COMPARE_EMULATOR} "${exe}")
   if(CMAKE_HOST_UNIX AND EXISTS /bin/sh)
@@ -131,9 +137,7 @@ function(text_to_hex text out)
   file(WRITE "${work}/text" "${text}")
   file(READ "${work}/text" hex HEX)
   string(TOLOWER "${hex}" hex)
-  string(REGEX REPLACE "(..)" "\\1 " spaced "${hex}")
-  string(REPLACE "0d 0a " "0a " spaced "${spaced}")
-  string(REPLACE " " "" hex "${spaced}")
+  crlf_to_lf(hex)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
