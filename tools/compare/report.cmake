@@ -27,17 +27,6 @@ function(split_lines hex out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# has_byte(hex byte out): whether the byte (two hex digits) is one of the bytes of hex.
-function(has_byte hex byte out)
-  string(REGEX REPLACE "(..)" " \\1" spaced "${hex}")
-  string(FIND "${spaced}" " ${byte}" at)
-  if(at EQUAL -1)
-    set(${out} FALSE PARENT_SCOPE)
-  else()
-    set(${out} TRUE PARENT_SCOPE)
-  endif()
-endfunction()
-
 # common_bytes(a b out): how many bytes a and b share at their start.
 function(common_bytes a b out)
   string(LENGTH "${a}" length_a)
