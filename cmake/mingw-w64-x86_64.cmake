@@ -23,7 +23,7 @@ if(WINE)
   set(runtime_dlls ${CMAKE_BINARY_DIR}/mingw-runtime)
   foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-      OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE)
+      OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE TIMEOUT 60)
     if(IS_ABSOLUTE "${file}" AND EXISTS "${file}")
       file(COPY "${file}" DESTINATION "${runtime_dlls}")
     endif()

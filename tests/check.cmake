@@ -16,7 +16,8 @@ if(NOT "$ENV{CTEST_PARALLEL_LEVEL}" STREQUAL "")
 endif()
 set(log "${CMAKE_CURRENT_BINARY_DIR}/Testing/Temporary/LastTest.log")
 file(REMOVE "${log}")
-execute_process(COMMAND "${CTEST}" --output-on-failure -C "${CONFIG}" -j ${jobs}
+# A case that sets no time limit of its own gets 10 minutes, far more than any needs.
+execute_process(COMMAND "${CTEST}" --output-on-failure -C "${CONFIG}" -j ${jobs} --timeout 600
   RESULT_VARIABLE status)
 
 # The log holds one block for each case: "N/M Test: name", its output between a line of

@@ -321,7 +321,8 @@ elseif(CHECK STREQUAL "closed_stdout")
 
 elseif(CHECK STREQUAL "writes")
   if(STRACE)
-    execute_process(COMMAND "${STRACE}" -V OUTPUT_VARIABLE version ERROR_QUIET)
+    execute_process(COMMAND "${STRACE}" -V OUTPUT_VARIABLE version ERROR_QUIET
+      TIMEOUT ${TIME_LIMIT})
   endif()
   if(NOT STRACE OR NOT version MATCHES "^strace -- version")
     skip("strace, the Linux tool that counts the write calls, is not installed")
@@ -370,7 +371,8 @@ mkfifo "$fifo" && exec 3<>"$fifo" && exec "$@" <"$fifo"]] sh "${WORK}/stdin" ${p
   expect_text(waiting "with a stdin that never delivers a byte")
 
 elseif(CHECK STREQUAL "locale")
-  execute_process(COMMAND locale -a OUTPUT_VARIABLE locales RESULT_VARIABLE rc)
+  execute_process(COMMAND locale -a OUTPUT_VARIABLE locales RESULT_VARIABLE rc
+    TIMEOUT ${TIME_LIMIT})
   if(NOT rc STREQUAL "0" OR NOT locales MATCHES "de_DE\\.(utf8|UTF-8)")
     skip("the locale de_DE.UTF-8 is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)")
   endif()

@@ -37,7 +37,8 @@ set(ENV{LANG} C)
 set(ENV{FAKE_BASE} "${RECORDED}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(COMMAND "${CMAKE_COMMAND}" ${options} -P "${TOOL}" ${name} "${PROGRAM}"
-  WORKING_DIRECTORY "${WORK}" OUTPUT_VARIABLE out ERROR_VARIABLE out ENCODING UTF8)
+  WORKING_DIRECTORY "${WORK}" OUTPUT_VARIABLE out ERROR_VARIABLE out ENCODING UTF8
+  TIMEOUT 120)
 string(REPLACE "\r\n" "\n" out "${out}")
 string(FIND "${out}" "CMake Error at " at)
 if(NOT at EQUAL -1)

@@ -39,7 +39,7 @@ if(DEFINED BASE_FROM)
     message("SKIPPED: ${SKIP}")
     return()
   endif()
-  # Bounded like every run of a program: gridmax_reference prints 374 bytes at once.
+  # Bounded in time like every run of a program; gridmax_reference prints 374 bytes.
   execute_process(COMMAND "${BASE_FROM}" OUTPUT_VARIABLE text RESULT_VARIABLE rc
     ENCODING NONE # its bytes as they are: the "á" of gridmax is one Latin-1 byte
     TIMEOUT 20)
@@ -153,9 +153,10 @@ if(STALE)
   endforeach()
 endif()
 
+# The tool bounds the programs it starts; the run of the tool itself is bounded too.
 execute_process(COMMAND "${CMAKE_COMMAND}" ${options} -P "${TOOL}" ${args}
   WORKING_DIRECTORY "${WORK}" ENCODING UTF8
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 120)
 string(REPLACE "\r\n" "\n" out "${out}")
 # The tool's words are shown indented: only this runner's own "SKIPPED:", at the start of
 # what it prints, makes a case skip, never a line a program or the tool prints.

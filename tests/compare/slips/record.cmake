@@ -45,7 +45,7 @@ function(record name)
   endwhile()
   file(WRITE "${WORK}/${name}.cpp" "${text}")
   execute_process(COMMAND ${CXX} -o "${WORK}/${name}" "${WORK}/${name}.cpp"
-    RESULT_VARIABLE rc ERROR_VARIABLE errors)
+    RESULT_VARIABLE rc ERROR_VARIABLE errors TIMEOUT 120)
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "${name} does not compile:\n${errors}")
   endif()

@@ -65,7 +65,7 @@ function(texts_of name source out problem)
       math(EXPR build "${build} + 1")
       set(exe "${WORK}/${name}.${build}")
       execute_process(COMMAND ${command} ${option} "${source}" -o "${exe}"
-        RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
+        RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log TIMEOUT 120)
       if(NOT rc EQUAL 0)
         set(${problem} "${compiler} ${option} did not build it:\n${log}" PARENT_SCOPE)
         return()
@@ -75,11 +75,13 @@ function(texts_of name source out problem)
         set(runs 2)
       endif()
       foreach(run RANGE 1 ${runs})
-        # Bounded like every run of a program: 5 s, and 1 or 2 MiB into its file (the
-        # unit of ulimit -f differs between shells).
+        # Bounded like every run of a program: 5 s, and 1 MiB into each of its files
+        # (blocks of 512 bytes for sh).
         execute_process(COMMAND sh -c "ulimit -f 2048 && exec \"$0\"" "${exe}"
           INPUT_FILE "${WORK}/empty"
-          OUTPUT_FILE "${exe}.${run}.out" ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 5)
+          OUTPUT_FILE "${exe}.${run}.out" ERROR_FILE "${exe}.${run}.err" RESULT_VARIABLE rc
+          TIMEOUT 5)
+        file(READ "${exe}.${run}.err" err LIMIT 4096)
         set(from "${compiler} ${option}, run ${run}")
         if(NOT rc STREQUAL "0" OR NOT err STREQUAL "")
           set(${problem} "built with ${from}, it ended with '${rc}' and stderr '${err}'"
