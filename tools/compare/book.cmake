@@ -61,7 +61,8 @@ endfunction()
 
 # layout_text(lines out): gridmax's text laid out as the book lays it out, with the values
 # read from your lines; where a row does not hold ten values from 0 to 9, it shows "d.d0"
-# for them, and for the largest value too.
+# for them, and for the largest value too. So it does for a value the book cannot print,
+# one whose decimals are neither .00 nor .50 (3.70, 3.05): the book's is not known there.
 function(layout_text lines out)
   set(text "")
   set(largest -1) # in halves; -1 until the first value is read (known tells the unknown)
@@ -78,7 +79,7 @@ function(layout_text lines out)
       set(numbers d d d d d d d d d d)
     endif()
     foreach(number IN LISTS numbers)
-      if(number MATCHES "^([0-9])(\\.([0-9])[0-9]*)?$")
+      if(number MATCHES "^([0-9])(\\.([05]?)0*)?$")
         set(half 0)
         if(CMAKE_MATCH_3 STREQUAL "5")
           set(half 1)
