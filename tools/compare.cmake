@@ -10,7 +10,7 @@
 # The options, each given with -D before -P:
 #   COMPARE_LANGUAGE  the language of the report, en (English) or es (Spanish); without
 #                     it, the system's, as compare/language.cmake says
-#   COMPARE_TIMEOUT   the seconds a program may run (10)
+#   COMPARE_TIMEOUT   the seconds a program may run, a number above 0 (10)
 #   COMPARE_EMULATOR  a command that starts the programs, such as wine for Windows ones
 #   COMPARE_CRLF      ON: take CR LF for a newline, as where Windows programs run
 #   COMPARE_STALE_AGE the age in seconds after which a work folder left by a stopped run
@@ -63,8 +63,14 @@ set(stale_age 3600)     # seconds after which a work folder left behind is remov
 set(shown_lines 3)      # differing lines shown at most
 set(shown_bytes 200)    # bytes of a line shown at most
 string(ASCII 194 183 blank_mark) # the middle dot, in UTF-8
-if(COMPARE_TIMEOUT MATCHES "^[0-9]+(\\.[0-9]+)?$")
-  set(timeout ${COMPARE_TIMEOUT})
+# A limit of 0 would be none: a program that never ends would keep the tool waiting.
+set(timeout_given_ok TRUE)
+if(NOT "${COMPARE_TIMEOUT}" STREQUAL "")
+  if(COMPARE_TIMEOUT MATCHES "^[0-9]+(\\.[0-9]+)?$" AND COMPARE_TIMEOUT MATCHES "[1-9]")
+    set(timeout ${COMPARE_TIMEOUT})
+  else()
+    set(timeout_given_ok FALSE)
+  endif()
 endif()
 if(COMPARE_STALE_AGE MATCHES "^[0-9]+$")
   set(stale_age ${COMPARE_STALE_AGE})
@@ -88,6 +94,8 @@ set(problem "")
 if(compare_language STREQUAL "")
   set(compare_language en)
   say(problem unknown_language language "${COMPARE_LANGUAGE}")
+elseif(NOT timeout_given_ok)
+  say(problem bad_timeout value "${COMPARE_TIMEOUT}")
 else()
   script_arguments(arguments)
   check_arguments(${arguments})
