@@ -52,9 +52,6 @@ endif()
 # the project was configured), else the locale, else on Windows the registry.
 set(COMPARE_LANGUAGE "${mine_language}")
 choose_language(compare_language)
-if(compare_language STREQUAL "")
-  set(compare_language en)
-endif()
 
 # text_lines(text out): the lines of text as a list. The characters that a CMake list would
 # take for its own (";", "[" and "]") are kept as control characters: line_text gives a
@@ -745,82 +742,90 @@ endfunction()
 # ---------------------------------------------------------------------------------------
 # Main
 
-mine_find("${mine_folder}")
-foreach(note IN LISTS mine_notes)
-  tell_note("${note}")
-endforeach()
 set(failed "")
-if(mine_names STREQUAL "")
-  if(NOT mine_refused)
-    mine_shown_path("${mine_folder}" shown)
-    say(text mine_no_programs folder "${shown}")
-    message("${text}")
-    return()
-  endif()
+set(language_slip "")
+if(compare_language STREQUAL "")
+  # A language it does not have is a slip in the option: said in English, before any build.
+  set(compare_language en)
+  say(language_slip mine_unknown_language language "${mine_language}")
 else()
-  copy_sources()
-  configure()
-  if(NOT ok)
-    say(text mine_configure_failed)
-    message("${text}")
-    set(failed ${mine_names})
-  else()
-    file(READ "${check_dir}/build/sanitizers.txt" sanitizers)
-    # The checks of UndefinedBehaviorSanitizer that go on after their report, silenced for
-    # the reader's check's run.
-    set(quiet "")
-    foreach(check null pointer-overflow alignment object-size signed-integer-overflow
-        integer-divide-by-zero float-divide-by-zero shift-base shift-exponent bounds
-        vla-bound float-cast-overflow bool enum vptr nonnull-attribute
-        returns-nonnull-attribute)
-      string(APPEND quiet "${check}:*\n")
-    endforeach()
-    file(WRITE "${check_dir}/quiet.supp" "${quiet}")
-    if(NOT sanitizers)
-      say(text mine_no_sanitizers)
+  mine_find("${mine_folder}")
+  foreach(note IN LISTS mine_notes)
+    tell_note("${note}")
+  endforeach()
+  if(mine_names STREQUAL "")
+    if(NOT mine_refused)
+      mine_shown_path("${mine_folder}" shown)
+      say(text mine_no_programs folder "${shown}")
       message("${text}")
-    elseif(mine_cxx_compiler_id MATCHES "Clang")
-      find_program(symbolizer NAMES llvm-symbolizer llvm-symbolizer-19 llvm-symbolizer-18
-        llvm-symbolizer-17 llvm-symbolizer-16 llvm-symbolizer-15 llvm-symbolizer-14
-        llvm-symbolizer-13)
-      if(symbolizer)
-        set(ENV{ASAN_SYMBOLIZER_PATH} "${symbolizer}")
-      else()
-        say(text mine_no_symbolizer)
+      return()
+    endif()
+  else()
+    copy_sources()
+    configure()
+    if(NOT ok)
+      say(text mine_configure_failed)
+      message("${text}")
+      set(failed ${mine_names})
+    else()
+      file(READ "${check_dir}/build/sanitizers.txt" sanitizers)
+      # The checks of UndefinedBehaviorSanitizer that go on after their report, silenced for
+      # the reader's check's run.
+      set(quiet "")
+      foreach(check null pointer-overflow alignment object-size signed-integer-overflow
+          integer-divide-by-zero float-divide-by-zero shift-base shift-exponent bounds
+          vla-bound float-cast-overflow bool enum vptr nonnull-attribute
+          returns-nonnull-attribute)
+        string(APPEND quiet "${check}:*\n")
+      endforeach()
+      file(WRITE "${check_dir}/quiet.supp" "${quiet}")
+      if(NOT sanitizers)
+        say(text mine_no_sanitizers)
         message("${text}")
+      elseif(mine_cxx_compiler_id MATCHES "Clang")
+        find_program(symbolizer NAMES llvm-symbolizer llvm-symbolizer-19 llvm-symbolizer-18
+          llvm-symbolizer-17 llvm-symbolizer-16 llvm-symbolizer-15 llvm-symbolizer-14
+          llvm-symbolizer-13)
+        if(symbolizer)
+          set(ENV{ASAN_SYMBOLIZER_PATH} "${symbolizer}")
+        else()
+          say(text mine_no_symbolizer)
+          message("${text}")
+        endif()
       endif()
-    endif()
-    if(mine_cxx_compiler_id STREQUAL "MSVC")
-      # The AddressSanitizer's DLL is beside the compiler.
-      get_filename_component(compiler_dir "${mine_cxx_compiler}" DIRECTORY)
-      file(TO_NATIVE_PATH "${compiler_dir}" compiler_dir)
-      set(ENV{PATH} "${compiler_dir};$ENV{PATH}")
-    endif()
-    # Wine makes its prefix at its first start, which may take longer than a program may
-    # run: make it first.
-    # Where a program crashes, Wine starts its debugger, which writes on the program's
-    # standard output; Windows writes nothing there.
-    if(NOT mine_wine STREQUAL "" AND NOT mine_emulator STREQUAL "")
-      execute_process(COMMAND ${mine_emulator} wineboot --init
-        OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
-      if("$ENV{WINEDLLOVERRIDES}" STREQUAL "")
-        set(ENV{WINEDLLOVERRIDES} "winedbg.exe=d")
-      else()
-        set(ENV{WINEDLLOVERRIDES} "$ENV{WINEDLLOVERRIDES};winedbg.exe=d")
+      if(mine_cxx_compiler_id STREQUAL "MSVC")
+        # The AddressSanitizer's DLL is beside the compiler.
+        get_filename_component(compiler_dir "${mine_cxx_compiler}" DIRECTORY)
+        file(TO_NATIVE_PATH "${compiler_dir}" compiler_dir)
+        set(ENV{PATH} "${compiler_dir};$ENV{PATH}")
       endif()
+      # Wine makes its prefix at its first start, which may take longer than a program may
+      # run: make it first.
+      # Where a program crashes, Wine starts its debugger, which writes on the program's
+      # standard output; Windows writes nothing there.
+      if(NOT mine_wine STREQUAL "" AND NOT mine_emulator STREQUAL "")
+        execute_process(COMMAND ${mine_emulator} wineboot --init
+          OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
+        if("$ENV{WINEDLLOVERRIDES}" STREQUAL "")
+          set(ENV{WINEDLLOVERRIDES} "winedbg.exe=d")
+        else()
+          set(ENV{WINEDLLOVERRIDES} "$ENV{WINEDLLOVERRIDES};winedbg.exe=d")
+        endif()
+      endif()
+      file(WRITE "${check_dir}/built-alone.txt" "")
+      if(logged)
+        build_all()
+      endif()
+      foreach(name IN LISTS mine_names)
+        check_program(${name})
+      endforeach()
     endif()
-    file(WRITE "${check_dir}/built-alone.txt" "")
-    if(logged)
-      build_all()
-    endif()
-    foreach(name IN LISTS mine_names)
-      check_program(${name})
-    endforeach()
   endif()
 endif()
-
 message("")
-if(NOT failed STREQUAL "")
+if(NOT language_slip STREQUAL "")
+  set(sentence "${language_slip}")
+elseif(NOT failed STREQUAL "")
   list(JOIN failed ", " failed_list)
   say(sentence mine_failed names "${failed_list}")
 elseif(mine_refused)

@@ -661,6 +661,9 @@ catalogue(mine_all_same PLURAL count
 catalogue(mine_failed
   en "Not yet the book's: {names}."
   es "Programas que aún no coinciden con el libro: {names}.")
+catalogue(mine_unknown_language
+  en "check-mine speaks en (English) and es (Spanish), not '{language}': configure the build again with -DCOMPARE_LANGUAGE=en or -DCOMPARE_LANGUAGE=es, or with -DCOMPARE_LANGUAGE= for your system's language."
+  es "check-mine solo admite los idiomas 'en' (inglés) y 'es' (español), no '{language}': vuelve a configurar la compilación con -DCOMPARE_LANGUAGE=es o -DCOMPARE_LANGUAGE=en, o con -DCOMPARE_LANGUAGE= para el idioma de tu sistema.")
 catalogue(mine_refused
   en "Some files were not taken (see above)."
   es "Algunos archivos se han ignorado (mira arriba).")
