@@ -16,6 +16,7 @@ if(DEFINED SKIP)
   return()
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../guide_block.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
 guide_block(block "${GUIDE}" "<!-- the compare sample -->" "```")
 get_filename_component(guide_name "${GUIDE}" NAME)
 

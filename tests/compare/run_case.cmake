@@ -33,6 +33,7 @@
 # that their stand-ins for a reader's program change.
 
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
 
 if(DEFINED BASE_FROM)
   if(DEFINED SKIP)

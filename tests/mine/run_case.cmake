@@ -21,9 +21,11 @@
 # own build, the copies in WORK and the language given; STATUS and SAYS, when given, are
 # the status it must end with and a text it must print; with AGAIN, what is kept is what
 # a second run prints; with ALSO, a second run in that language, on the same build, is
-# kept in WORK/output-<language>.txt. The files are in WORK/FOLDER_NAME (by default
-# WORK/folder). Where the build tool runs its commands through a POSIX shell, check-mine
-# must have built all the programs in one run of it, none on its own.
+# kept in WORK/output-<language>.txt; it runs as under GNU make in a terminal, which has
+# CMake colour its words (MAKE_TERMOUT set), and with CLICOLOR_FORCE set too. The files
+# are in WORK/FOLDER_NAME (by default WORK/folder). Where the build tool runs its
+# commands through a POSIX shell, check-mine must have built all the programs in one run
+# of it, none on its own.
 # guide: the guide's sample of check-mine (the block after the line
 # "<!-- check-mine sample -->") must be what a driver run kept in OUTPUT, from its first
 # heading on.
@@ -32,6 +34,7 @@
 # "--- check-mine ended with status N".
 
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
 
 if(MODE STREQUAL "guide")
   get_filename_component(work "${OUTPUT}" DIRECTORY)
@@ -165,8 +168,11 @@ else()
     set(first_out "${out}")
     set(first_rc "${rc}")
     list(REMOVE_ITEM args "-DCOMPARE_LANGUAGE=${COMPARE_LANGUAGE}")
+    set(ENV{MAKE_TERMOUT} /dev/tty)
+    set(ENV{CLICOLOR_FORCE} 1)
     step("check_mine.cmake in ${ALSO}," ${expect_ok}
       ${CMAKE_COMMAND} ${args} -DCOMPARE_LANGUAGE=${ALSO} -P "${tool}")
+    include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
     file(WRITE "${WORK}/output-${ALSO}.txt" "${out}--- check-mine ended with status ${rc}\n")
     message("${out}--- check-mine ended with status ${rc}")
     set(out "${first_out}")
