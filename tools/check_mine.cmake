@@ -43,6 +43,7 @@ foreach(var CLICOLOR_FORCE MAKE_TERMOUT MAKE_TERMERR)
   set(ENV{${var}} "")
 endforeach()
 set(time_limit 10) # seconds a program of his may run, as in the reader's check
+set(read_limit 65536) # bytes read at most of what a run of his wrote on stderr, or a report
 find_program(shell sh)
 # Where the build tool runs its commands through a POSIX shell (make and ninja, except on
 # Windows), the programs are built in one run, and each compile's output is kept apart
@@ -702,7 +703,7 @@ function(check_program name)
     file(GLOB reports "${logs}/report*")
     list(SORT reports)
     foreach(file "${logs}/stderr" ${reports}) # gcc's UBSan writes on stderr, and first
-      file(READ "${file}" text)
+      file(READ "${file}" text LIMIT ${read_limit})
       string(APPEND report "${text}")
     endforeach()
     # The reader's check runs it again, with the sanitizers' words kept out of its way,
