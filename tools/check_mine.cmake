@@ -597,16 +597,29 @@ function(array_words verb side where out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# tell_note(note): the line of a note of mine_find (see cmake/mine_files.cmake).
+# tell_note(note): the line of a note of mine_find (see cmake/mine_files.cmake). Each
+# message is named whole, so that the catalogue's check (tests/compare) finds it in use.
 function(tell_note note)
   string(REPLACE "|" ";" note "${note}")
   list(GET note 0 kind)
   list(REMOVE_AT note 0)
-  set(key mine_not_taken_${kind}) # mine_not_taken_utf16, mine_not_taken_two...
   if(kind STREQUAL "taken_txt")
-    set(key mine_taken_txt)
+    say(text mine_taken_txt ${note})
+  elseif(kind STREQUAL "utf16")
+    say(text mine_not_taken_utf16 ${note})
+  elseif(kind STREQUAL "main_alone")
+    say(text mine_not_taken_main_alone ${note})
+  elseif(kind STREQUAL "looks_like")
+    say(text mine_not_taken_looks_like ${note})
+  elseif(kind STREQUAL "unknown")
+    say(text mine_not_taken_unknown ${note})
+  elseif(kind STREQUAL "not_source")
+    say(text mine_not_taken_not_source ${note})
+  elseif(kind STREQUAL "two")
+    say(text mine_not_taken_two ${note})
+  else()
+    say(text mine_not_taken_empty_folder ${note})
   endif()
-  say(text ${key} ${note})
   message("${text}")
 endfunction()
 
