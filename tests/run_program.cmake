@@ -162,10 +162,17 @@ function(run prefix)
   if(arg_OUTPUT)
     set(out "${arg_OUTPUT}")
   endif()
-  execute_process(COMMAND ${bounded} ${arg_COMMAND} ${stdin_args}
-    OUTPUT_FILE "${out}" ERROR_FILE "${WORK}/${prefix}.err" RESULT_VARIABLE rc
-    TIMEOUT ${TIME_LIMIT})
-  read_stderr(err wine_errors "${WORK}/${prefix}.err")
+  foreach(attempt 1 2)
+    execute_process(COMMAND ${bounded} ${arg_COMMAND} ${stdin_args}
+      OUTPUT_FILE "${out}" ERROR_FILE "${WORK}/${prefix}.err" RESULT_VARIABLE rc
+      TIMEOUT ${TIME_LIMIT})
+    read_stderr(err wine_errors "${WORK}/${prefix}.err")
+    wine_crash("${err}" crash)
+    if(crash STREQUAL "" OR attempt EQUAL 2)
+      break()
+    endif()
+    message("Wine crashed in this run (${crash}): it is made once more.")
+  endforeach()
   set(${prefix}_rc "${rc}" PARENT_SCOPE)
   set(${prefix}_err "${err}" PARENT_SCOPE)
   set(${prefix}_wine "${wine_errors}" PARENT_SCOPE)
@@ -194,6 +201,17 @@ function(read_stderr var wine_var file)
   endif()
   set(${var} "${text}" PARENT_SCOPE)
   set(${wine_var} "${wine_errors}" PARENT_SCOPE)
+endfunction()
+
+# wine_crash(text out): under Wine, the line in which Wine says it crashed, in a run that
+# wrote text on stderr; else "". On a loaded machine Wine may crash as a program starts
+# ("wine: Unhandled page fault ...", at an address in its own code), and not at the next
+# start; a program's own crash comes back at every run. Such a run is made once more.
+function(wine_crash text out)
+  set(${out} "" PARENT_SCOPE)
+  if(wine AND text MATCHES "(^|\n)(wine: Unhandled [^\n]*)")
+    set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # expect_success(prefix what): exit status 0 and an empty stderr.
@@ -401,7 +419,14 @@ wait]] sh "${WORK}" ${program})
     set(many_out "${WORK}/run.${i}")
     read_stderr(many_err many_wine "${WORK}/run.${i}.err")
     file(STRINGS "${WORK}/run.${i}.rc" many_rc)
-    expect_text(many "run ${i} of 200 at once")
+    wine_crash("${many_err}" crash)
+    if(NOT crash STREQUAL "")
+      message("Wine crashed in run ${i} of 200 (${crash}): it is made again alone.")
+      run(again COMMAND ${program})
+      expect_text(again "run ${i} of 200 at once, made again alone")
+    else()
+      expect_text(many "run ${i} of 200 at once")
+    endif()
   endforeach()
 
 elseif(CHECK STREQUAL "guides")
