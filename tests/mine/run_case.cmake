@@ -173,6 +173,12 @@ else()
     step("check_mine.cmake in ${ALSO}," ${expect_ok}
       ${CMAKE_COMMAND} ${args} -DCOMPARE_LANGUAGE=${ALSO} -P "${tool}")
     include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
+    # CMake 4 colours check-mine's own words all the same, as it decides once, at its
+    # start; in the terminal the reader sees them plain. What check-mine read of the
+    # reader's check and shows again must have come plain: the colours' codes go, the
+    # words stay.
+    string(ASCII 27 escape)
+    string(REGEX REPLACE "${escape}\\[[0-9;]*m" "" out "${out}")
     file(WRITE "${WORK}/output-${ALSO}.txt" "${out}--- check-mine ended with status ${rc}\n")
     message("${out}--- check-mine ended with status ${rc}")
     set(out "${first_out}")
