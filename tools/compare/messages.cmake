@@ -28,8 +28,8 @@ catalogue(unknown_language
   en "compare.cmake speaks en (English) and es (Spanish), not '{language}'."
   es "compare.cmake solo admite los idiomas 'en' (inglés) y 'es' (español), no '{language}'.")
 catalogue(bad_timeout
-  en "COMPARE_TIMEOUT is the seconds a program may run, a number above 0 (such as 10 or 2.5), not '{value}'."
-  es "COMPARE_TIMEOUT son los segundos que puede durar un programa, un número mayor que 0 (como 10 o 2.5), no '{value}'.")
+  en "COMPARE_TIMEOUT is the number of seconds a program may run: a number above 0 (such as 10 or 2.5), not '{value}'."
+  es "COMPARE_TIMEOUT es el número de segundos que puede durar un programa: un número mayor que 0 (como 10 o 2.5), no '{value}'.")
 catalogue(no_such_file
   en "There is no file '{given}'. Build your program first, and give its path."
   es "No existe el archivo '{given}'. Compila antes tu programa e indica su ruta.")
