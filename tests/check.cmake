@@ -9,6 +9,9 @@
 # only from the runner's own line that starts with "SKIPPED: ".
 
 cmake_minimum_required(VERSION 3.16)
+# Every CMake below CTest starts plain, its own words too, though make has said that its
+# output is a terminal's: the runners' lines are read from CTest's log.
+include(${CMAKE_CURRENT_LIST_DIR}/../tools/compare/plain_words.cmake)
 
 set(jobs ${JOBS})
 if(NOT "$ENV{CTEST_PARALLEL_LEVEL}" STREQUAL "")

@@ -39,6 +39,7 @@
 # so nothing a program prints can make its own case skip.
 
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/plain_words.cmake")
 
 foreach(var NAME PROGRAM WORK CHECK)
   if(NOT DEFINED ${var})
@@ -77,8 +78,7 @@ endif()
 
 # skip(why): ends the check as one this host cannot make, with the reason on one line.
 macro(skip why)
-  string(REGEX REPLACE "[\r\n]+" " " one_line "${why}")
-  message("SKIPPED: ${one_line}")
+  skipped("${why}")
   return()
 endmacro()
 
@@ -203,14 +203,17 @@ function(read_stderr var wine_var file)
   set(${wine_var} "${wine_errors}" PARENT_SCOPE)
 endfunction()
 
-# wine_crash(text out): under Wine, the line in which Wine says it crashed, in a run that
-# wrote text on stderr; else "". On a loaded machine Wine may crash as a program starts
-# ("wine: Unhandled page fault ...", at an address in its own code), and not at the next
-# start; a program's own crash comes back at every run. Such a run is made once more.
+# wine_crash(text out): under Wine, the line in which Wine says a run crashed ("wine:
+# Unhandled page fault ..."), when the case has not yet made a run again; else "". On a
+# loaded machine Wine itself may crash as a program starts, and not at the next start,
+# while a program's own crash comes back at every run: the run is made once more, once a
+# case, and the case says so.
 function(wine_crash text out)
   set(${out} "" PARENT_SCOPE)
-  if(wine AND text MATCHES "(^|\n)(wine: Unhandled [^\n]*)")
+  get_property(retried GLOBAL PROPERTY wine_retried)
+  if(wine AND NOT retried AND text MATCHES "(^|\n)(wine: Unhandled [^\n]*)")
     set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+    set_property(GLOBAL PROPERTY wine_retried TRUE)
   endif()
 endfunction()
 

@@ -36,12 +36,8 @@ foreach(part catalogue messages language)
   include(${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake)
 endforeach()
 set(compare_tool ${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
-# What the reader's check says is read here before it is shown, so it must come plain:
-# CMake colours its words when CLICOLOR_FORCE is set, and under GNU make whose output is a
-# terminal, as make tells every command below it in MAKE_TERMOUT and MAKE_TERMERR.
-foreach(var CLICOLOR_FORCE MAKE_TERMOUT MAKE_TERMERR)
-  set(ENV{${var}} "")
-endforeach()
+# What the reader's check says is read here before it is shown, so it must come plain.
+include(${CMAKE_CURRENT_LIST_DIR}/compare/plain_words.cmake)
 set(time_limit 10) # seconds a program of his may run, as in the reader's check
 set(read_limit 65536) # bytes read at most of what a run of his wrote on stderr, or a report
 find_program(shell sh)

@@ -11,12 +11,12 @@
 # at the end are not part of the sample.
 
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
 if(DEFINED SKIP)
-  message("SKIPPED: ${SKIP}")
+  skipped("${SKIP}")
   return()
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../guide_block.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
 guide_block(block "${GUIDE}" "<!-- the compare sample -->" "```")
 get_filename_component(guide_name "${GUIDE}" NAME)
 

@@ -37,7 +37,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
 
 if(DEFINED BASE_FROM)
   if(DEFINED SKIP)
-    message("SKIPPED: ${SKIP}")
+    skipped("${SKIP}")
     return()
   endif()
   # Bounded in time like every run of a program; gridmax_reference prints 374 bytes.
@@ -54,7 +54,7 @@ if(DEFINED BASE_FROM)
 endif()
 
 if(DEFINED SKIP)
-  message("SKIPPED: ${SKIP}")
+  skipped("${SKIP}")
   return()
 endif()
 

@@ -9,11 +9,12 @@
 # sanitizers.
 
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
 
 get_filename_component(work "${OUTPUT}" DIRECTORY)
 if(EXISTS "${work}/skipped.txt")
   file(READ "${work}/skipped.txt" why)
-  message("SKIPPED: ${why}")
+  skipped("${why}")
   return()
 endif()
 if(NOT EXISTS "${OUTPUT}")
@@ -22,7 +23,7 @@ endif()
 file(READ "${OUTPUT}" out)
 string(REPLACE "\r\n" "\n" out "${out}")
 if(SANITIZERS AND out MATCHES "has no AddressSanitizer here|no tiene AddressSanitizer")
-  message("SKIPPED: this compiler has no sanitizers here")
+  skipped("this compiler has no sanitizers here")
   return()
 endif()
 

@@ -40,7 +40,7 @@ if(MODE STREQUAL "guide")
   get_filename_component(work "${OUTPUT}" DIRECTORY)
   if(EXISTS "${work}/skipped.txt")
     file(READ "${work}/skipped.txt" why)
-    message("SKIPPED: ${why}")
+    skipped("${why}")
     return()
   elseif(NOT EXISTS "${OUTPUT}")
     message(FATAL_ERROR "No output in ${OUTPUT}: the run of check-mine failed (see its case)")
@@ -68,7 +68,7 @@ endif()
 if(DEFINED SKIP)
   file(REMOVE_RECURSE "${WORK}")
   file(WRITE "${WORK}/skipped.txt" "${SKIP}")
-  message("SKIPPED: ${SKIP}")
+  skipped("${SKIP}")
   return()
 endif()
 
@@ -173,10 +173,12 @@ else()
     step("check_mine.cmake in ${ALSO}," ${expect_ok}
       ${CMAKE_COMMAND} ${args} -DCOMPARE_LANGUAGE=${ALSO} -P "${tool}")
     include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
-    # CMake 4 colours check-mine's own words all the same, as it decides once, at its
-    # start; in the terminal the reader sees them plain. What check-mine read of the
-    # reader's check and shows again must have come plain: the colours' codes go, the
-    # words stay.
+    # check-mine clears the variables for the CMake it starts. CMake 3.25 then writes its
+    # own words plain too; CMake 4 decided at its start, and colours them all the same,
+    # which the terminal does not show. So the colours' codes go, the words stay: before
+    # 3.29 a reader's check started with them kept adds its "CMake Error" lines, which
+    # check-mine cannot then take out, and the sample differs. From 3.29 it adds none,
+    # and the case proves the words alone.
     string(ASCII 27 escape)
     string(REGEX REPLACE "${escape}\\[[0-9;]*m" "" out "${out}")
     file(WRITE "${WORK}/output-${ALSO}.txt" "${out}--- check-mine ended with status ${rc}\n")
