@@ -101,8 +101,8 @@ catalogue(failure_differs
   en "{name}: your text differs from the book's (see above)."
   es "{name}: tu texto no es igual que el del libro (mira más arriba).")
 catalogue(layout_only
-  en "Only the layout is checked, as {why}: the book's lines below are its layout filled with your values (d.d0 where they cannot be read)."
-  es "Solo se comprueba la disposición, porque {why}: las líneas del libro que ves abajo son su disposición rellena con tus valores (d.d0 donde no se pueden leer).")
+  en "Only the layout is checked, as {why}: the book's lines below are its layout filled with your values (d.d0 where they cannot be read, or where a value ends in neither .00 nor .50, as every value of the book does)."
+  es "Solo se comprueba la disposición, porque {why}: las líneas del libro que ves abajo son su disposición rellena con tus valores (d.d0 donde no se pueden leer, o donde un valor no acaba ni en .00 ni en .50, como acaban todos los del libro).")
 catalogue(no_reference
   en "gridmax's values come from the C library's rand, and no reference program (gridmax_reference) is built to draw them"
   es "los valores de gridmax salen del rand de la biblioteca de C, y no hay ningún programa de referencia (gridmax_reference) compilado que los saque")
