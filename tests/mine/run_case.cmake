@@ -172,7 +172,7 @@ else()
     set(ENV{CLICOLOR_FORCE} 1)
     step("check_mine.cmake in ${ALSO}," ${expect_ok}
       ${CMAKE_COMMAND} ${args} -DCOMPARE_LANGUAGE=${ALSO} -P "${tool}")
-    include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
+    include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake") # the terminal's ones gone
     # check-mine clears the variables for the CMake it starts. CMake 3.25 then writes its
     # own words plain too; CMake 4 decided at its start, and colours them all the same,
     # which the terminal does not show. So the colours' codes go, the words stay: before
