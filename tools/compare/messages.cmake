@@ -667,3 +667,14 @@ catalogue(mine_unknown_language
 catalogue(mine_refused
   en "Some files were not taken (see above)."
   es "Algunos archivos se han ignorado (mira arriba).")
+
+# ---------------------------------------------------------------------------------------
+# Where a program runs: its own folder, the work folders, what it leaves behind
+
+# ---------------------------------------------------------------------------------------
+# check-mine: the files of the reader's folder that are not taken, and why
+
+
+
+# ---------------------------------------------------------------------------------------
+# check-mine: the build folder, the build's limits, a second check-mine at once
