@@ -13,12 +13,11 @@
 #   COMPARE_TIMEOUT   the seconds a program may run, a number above 0 (10)
 #   COMPARE_EMULATOR  a command that starts the programs, such as wine for Windows ones
 #   COMPARE_CRLF      ON: take CR LF for a newline, as where Windows programs run
-#   COMPARE_STALE_AGE the age in seconds after which a work folder left by a stopped run
-#                     is removed (3600)
 #
-# The tool runs EXECUTABLE once, with no arguments and an empty standard input, for
-# COMPARE_TIMEOUT seconds at most and, where there is a POSIX shell, with a cap on what
-# it may write; it compares every byte it prints (the first 64 KiB) with the text of the
+# The tool runs EXECUTABLE once, with no arguments and an empty standard input, in an
+# empty folder of its own that is removed afterwards, for COMPARE_TIMEOUT seconds at most
+# and, where there is a POSIX shell, with a cap on what it may write, and what it leaves
+# running stopped (see compare/room.cmake); it compares every byte it prints (the first 64 KiB) with the text of the
 # book, tests/expected/NAME.txt beside this folder. gridmax's values come from the C
 # library's rand, so its text is what gridmax_reference prints: the tool looks for it
 # in BUILD_DIR when it is given, else in build under the current folder and in this
@@ -43,10 +42,13 @@
 
 cmake_minimum_required(VERSION 3.16)
 
-# The parts, each a job: the messages (catalogue.cmake, the table messages.cmake and the
+# The parts, each a job: the bounds of a run and the paths as other tools read them, the
+# messages (catalogue.cmake, the table messages.cmake and the
 # choice of language), the arguments, running a program, the book's text, the comparison
-# and its report, the hints, and each program's own traps.
-foreach(part catalogue messages language arguments run book report hints traps)
+# and its report, the hints, and each program's own traps. Running a program is two parts:
+# the room it runs in, and the work folder of the tool's run.
+foreach(part limits paths catalogue messages language arguments room run book report hints
+    traps)
   include("${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake")
 endforeach()
 
@@ -56,10 +58,8 @@ endforeach()
 set(programs langtour dotleader oddsum tempchart gridmax doubler)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(expected_dir "${source_dir}/tests/expected")
-set(timeout 10)         # seconds a program may run (COMPARE_TIMEOUT)
-set(write_limit 4096)   # blocks a program may write into a file (see run_program)
-set(read_limit 65536)   # bytes of a text compared at most
-set(stale_age 3600)     # seconds after which a work folder left behind is removed
+set(timeout ${run_seconds}) # seconds a program may run (COMPARE_TIMEOUT); limits.cmake
+                            # names the others: write_blocks, room_kib and read_limit
 set(shown_lines 3)      # differing lines shown at most
 set(shown_bytes 200)    # bytes of a line shown at most
 string(ASCII 194 183 blank_mark) # the middle dot, in UTF-8
@@ -71,9 +71,6 @@ if(NOT "${COMPARE_TIMEOUT}" STREQUAL "")
   else()
     set(timeout_given_ok FALSE)
   endif()
-endif()
-if(COMPARE_STALE_AGE MATCHES "^[0-9]+$")
-  set(stale_age ${COMPARE_STALE_AGE})
 endif()
 # Windows programs end their lines with CR LF: where they run, and through an emulator.
 set(crlf FALSE)
@@ -107,16 +104,23 @@ if(NOT problem STREQUAL "")
   message("${problem}\n${usage}")
   say(failure failure_arguments)
 else()
-  make_work_dir(work)
-  compare("${name}" "${executable}")
-  remove_work_dir("${work}")
+  make_work_dir(work problem)
   set(failure "")
+  if(NOT problem STREQUAL "")
+    message("${problem}")
+    say(failure failure_work_parent)
+  else()
+    compare("${name}" "${executable}")
+    remove_work_dir("${work}")
+  endif()
   if(verdict STREQUAL "differs")
     say(failure failure_differs name ${name})
   elseif(verdict STREQUAL "ending")
     say(failure failure_ending name ${name})
   elseif(verdict STREQUAL "uncompared")
     say(failure failure_uncompared name ${name})
+  elseif(verdict STREQUAL "unstarted")
+    say(failure failure_unstarted name ${name})
   endif()
 endif()
 

@@ -2,7 +2,7 @@
 #
 #   cmake -DTOOL=compare.cmake -DWORK=dir [-DARG1=arg ... -DARG4=arg] -DSTATUS=0|failure
 #         [-DLANGUAGE=en|es|none] [-DTIMEOUT=s] [-DCRLF=ON] [-DEMULATOR=command]
-#         [-DSTALE=ON] [-DCLEAR_LOCALE=ON]
+#         [-DSTALE=kind;...] [-DCLEAR_LOCALE=ON]
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREGEX=regex] [-DREJECTS=text]
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
@@ -114,45 +114,137 @@ if(CLEAR_LOCALE)
   endforeach()
 endif()
 
-# Work folders that stopped runs of the tool left: one an hour old, which the tool must
-# remove, and beside it what it must leave alone: a fresh one, a file, and folders whose
-# names only look like the tool's.
+# What the temporary folder holds before the tool runs, by STALE, a list of kinds, each
+# planting folders that the tool must remove (stale_removed) or leave alone, as they were
+# (stale_kept: their files' checksums are taken before and after). The tool keeps its work
+# folders in WORK/tmp/ejemplos-compare-reader (USER is reader here), and removes one only
+# when it holds its marker and its lock is free, whatever its age.
+#   ON           two work folders of ended runs, marked and not locked, one two hours old
+#                and one fresh, both removed; beside them, in the same folder, what only
+#                looks like one, kept: names not quite the tool's, a file, and a folder
+#                with the tool's name but no marker
+#   user_folder  a reader's own folder named like a work folder, two hours old, at the
+#                top of the temporary folder and in the tool's own: kept
+#   locked       a marked work folder whose lock another running process holds (this
+#                runner, which runs the tool): kept
+#   link_inside  a marked, unlocked work folder that holds links to a reader's folder and
+#                file, and in the tool's folder a link named like a work folder, to a
+#                marked folder elsewhere: the work folder is removed, the links are not
+#                followed, and what they point at is kept
+#   link_parent  the tool's folder itself is a link to a reader's folder: the tool refuses
+#                it, says so, and leaves that folder as it was
 set(stale_kept "")
-if(STALE)
-  set(old compare-aaaaaaaaaaaa compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL compare-aaaaaaaaaaa
-          compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa compare-cccccccccccc)
-  foreach(dir compare-bbbbbbbbbbbb ${old})
-    file(MAKE_DIRECTORY "${WORK}/tmp/${dir}")
-  endforeach()
-  file(REMOVE_RECURSE "${WORK}/tmp/compare-cccccccccccc")
-  file(WRITE "${WORK}/tmp/compare-cccccccccccc" "a file, not a folder\n")
-  file(MAKE_DIRECTORY "${WORK}/tmp/compare-aaaaaaaaaaaa/inside")
-  set(removed compare-aaaaaaaaaaaa)
-  # Where touch -d can make a folder two hours old, the fresh one must stay; elsewhere
-  # (Windows) every folder counts as stale a second after it was made, with the age of
-  # the tool's option set to 0.
+set(stale_removed "")
+set(parent "${WORK}/tmp/ejemplos-compare-reader")
+set(marker "A work folder of tools/compare.cmake, removed when its run has ended.\n")
+# old(path...): the paths made two hours old, where touch can (elsewhere they stay new).
+function(old)
   find_program(TOUCH touch)
-  set(touched FALSE)
   if(TOUCH)
-    set(touched TRUE)
-    foreach(dir IN LISTS old)
-      execute_process(COMMAND "${TOUCH}" -d "2 hours ago" "${WORK}/tmp/${dir}" RESULT_VARIABLE rc)
-      if(NOT rc STREQUAL "0")
-        set(touched FALSE)
+    execute_process(COMMAND "${TOUCH}" -d "2 hours ago" ${ARGN} RESULT_VARIABLE ignored)
+  endif()
+endfunction()
+# link(target link): a symbolic link; where none can be made, the case is skipped.
+macro(link target name)
+  file(CREATE_LINK "${target}" "${name}" RESULT result SYMBOLIC)
+  if(NOT result STREQUAL "0")
+    skipped("no symbolic link can be made here (${result})")
+    return()
+  endif()
+endmacro()
+if(NOT "${STALE}" STREQUAL "")
+  set(ENV{USER} reader)
+  unset(ENV{USERNAME})
+  unset(ENV{LOGNAME})
+  file(MAKE_DIRECTORY "${parent}")
+endif()
+foreach(kind IN LISTS STALE)
+  if(kind STREQUAL "ON")
+    foreach(dir compare-aaaaaaaaaaaa compare-bbbbbbbbbbbb)
+      file(WRITE "${parent}/${dir}/made-by-compare" "${marker}")
+      file(WRITE "${parent}/${dir}/lock" "")
+      file(WRITE "${parent}/${dir}/inside/your.out" "2500\n")
+      list(APPEND stale_removed "${parent}/${dir}")
+    endforeach()
+    old("${parent}/compare-aaaaaaaaaaaa")
+    set(looks compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL compare-aaaaaaaaaaa
+              compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa compare-dddddddddddd)
+    foreach(dir IN LISTS looks)
+      file(WRITE "${parent}/${dir}/notes.txt" "not the tool's\n")
+      list(APPEND stale_kept "${parent}/${dir}")
+    endforeach()
+    file(WRITE "${parent}/compare-cccccccccccc" "a file, not a folder\n")
+    list(APPEND stale_kept "${parent}/compare-cccccccccccc")
+    list(TRANSFORM looks PREPEND "${parent}/")
+    old(${looks})
+  elseif(kind STREQUAL "user_folder")
+    foreach(dir "${WORK}/tmp/compare-mythesisdata" "${parent}/compare-mythesisdata")
+      file(WRITE "${dir}/chapter1.txt" "The first chapter.\n")
+      file(WRITE "${dir}/lock" "")
+      old("${dir}/chapter1.txt" "${dir}")
+      list(APPEND stale_kept "${dir}")
+    endforeach()
+  elseif(kind STREQUAL "locked")
+    set(dir "${parent}/compare-llllllllllll")
+    file(MAKE_DIRECTORY "${dir}")
+    file(LOCK "${dir}/lock" GUARD PROCESS TIMEOUT 5)
+    file(WRITE "${dir}/made-by-compare" "${marker}")
+    file(WRITE "${dir}/your.out" "2500\n")
+    old("${dir}")
+    list(APPEND stale_kept "${dir}")
+  elseif(kind STREQUAL "link_inside")
+    file(WRITE "${WORK}/reader/thesis.txt" "The reader's own.\n")
+    file(WRITE "${WORK}/reader/made-by-compare" "${marker}")
+    file(WRITE "${WORK}/reader/lock" "")
+    set(dir "${parent}/compare-kkkkkkkkkkkk")
+    file(WRITE "${dir}/made-by-compare" "${marker}")
+    file(WRITE "${dir}/lock" "")
+    link("${WORK}/reader" "${dir}/folder")
+    link("${WORK}/reader/thesis.txt" "${dir}/file")
+    link("${WORK}/reader" "${parent}/compare-ssssssssssss")
+    list(APPEND stale_removed "${dir}")
+    list(APPEND stale_kept "${WORK}/reader" "${parent}/compare-ssssssssssss")
+  elseif(kind STREQUAL "link_parent")
+    file(REMOVE_RECURSE "${parent}")
+    file(WRITE "${WORK}/reader/thesis.txt" "The reader's own.\n")
+    file(WRITE "${WORK}/reader/compare-aaaaaaaaaaaa/made-by-compare" "${marker}")
+    file(WRITE "${WORK}/reader/compare-aaaaaaaaaaaa/lock" "")
+    link("${WORK}/reader" "${parent}")
+    list(APPEND stale_kept "${WORK}/reader" "${parent}")
+  endif()
+endforeach()
+# tree_sums(path out): each file under path with its SHA-256 (a link as the name of its
+# target, never followed), one list item each.
+function(tree_sums path out)
+  set(sums "")
+  if(IS_SYMLINK "${path}")
+    file(READ_SYMLINK "${path}" target)
+    set(sums "link:${target}")
+  elseif(IS_DIRECTORY "${path}")
+    file(GLOB_RECURSE files LIST_DIRECTORIES true "${path}/*")
+    list(SORT files)
+    foreach(file IN LISTS files)
+      file(RELATIVE_PATH name "${path}" "${file}")
+      if(IS_SYMLINK "${file}")
+        file(READ_SYMLINK "${file}" target)
+        list(APPEND sums "${name}:link:${target}")
+      elseif(IS_DIRECTORY "${file}")
+        list(APPEND sums "${name}:folder")
+      else()
+        file(SHA256 "${file}" sum)
+        list(APPEND sums "${name}:${sum}")
       endif()
     endforeach()
+  elseif(EXISTS "${path}")
+    file(SHA256 "${path}" sums)
   endif()
-  if(NOT touched)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1.1)
-    list(APPEND options -DCOMPARE_STALE_AGE=0)
-    list(APPEND removed compare-bbbbbbbbbbbb)
-  endif()
-  foreach(dir compare-bbbbbbbbbbbb ${old})
-    if(NOT dir IN_LIST removed)
-      list(APPEND stale_kept "${WORK}/tmp/${dir}")
-    endif()
-  endforeach()
-endif()
+  set(${out} "${sums}" PARENT_SCOPE)
+endfunction()
+foreach(kept IN LISTS stale_kept)
+  tree_sums("${kept}" sums)
+  string(MAKE_C_IDENTIFIER "${kept}" id)
+  set(before_${id} "${sums}")
+endforeach()
 
 # The tool bounds the programs it starts; the run of the tool itself is bounded too.
 execute_process(COMMAND "${CMAKE_COMMAND}" ${options} -P "${TOOL}" ${args}
@@ -216,10 +308,28 @@ if(USAGE)
   endif()
 endif()
 
+# The folder of the user's work folders stays, empty.
 file(GLOB left LIST_DIRECTORIES true "${WORK}/tmp/*")
+file(GLOB parents LIST_DIRECTORIES true "${WORK}/tmp/ejemplos-compare-*")
+foreach(parent IN LISTS parents)
+  if(IS_DIRECTORY "${parent}" AND NOT IS_SYMLINK "${parent}")
+    list(REMOVE_ITEM left "${parent}")
+    file(GLOB inside LIST_DIRECTORIES true "${parent}/*")
+    list(APPEND left ${inside})
+  endif()
+endforeach()
 foreach(kept IN LISTS stale_kept)
-  if(NOT kept IN_LIST left)
+  tree_sums("${kept}" sums)
+  string(MAKE_C_IDENTIFIER "${kept}" id)
+  if(NOT EXISTS "${kept}" AND NOT IS_SYMLINK "${kept}")
     string(APPEND problems "removed what it should have left: ${kept}\n")
+  elseif(NOT sums STREQUAL "${before_${id}}")
+    string(APPEND problems "changed what it should have left: ${kept}\n  before: ${before_${id}}\n  after:  ${sums}\n")
+  endif()
+endforeach()
+foreach(removed IN LISTS stale_removed)
+  if(EXISTS "${removed}" OR IS_SYMLINK "${removed}")
+    string(APPEND problems "left a work folder of an ended run: ${removed}\n")
   endif()
 endforeach()
 list(REMOVE_ITEM left ${stale_kept})

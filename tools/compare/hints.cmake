@@ -44,7 +44,7 @@
 #   LINE      one line shown: what is on it
 set(hint_order
   VALUES    integer_division seeded_rand other_rand no_halves
-  ENDING    stopped too_much_output crashed aborted exit_status
+  ENDING    stopped too_much_output room_full crashed aborted exit_status
   STDERR    system_call_error standard_error
   TEXT      traps
             printed_nothing text_cut system_call slash_n joined_lines split_line nul_after_text
@@ -233,6 +233,14 @@ function(hint_too_much_output)
   endif()
 endfunction()
 
+# The room a program runs in is bounded (see room.cmake): one that writes file after file
+# is stopped.
+function(hint_room_full)
+  if(your_rc STREQUAL "room_full")
+    hint(room_full limit ${room_kib})
+  endif()
+endfunction()
+
 function(hint_crashed)
   # A Windows program under Wine on another system: an access violation, 0xC0000005,
   # reaches the tool as its last byte, exit status 5, with Wine's own line on stderr.
@@ -243,7 +251,8 @@ function(hint_crashed)
       return()
     endif()
   endif()
-  if(your_rc MATCHES "^[0-9]+$" OR your_rc MATCHES "timeout|SIGXFSZ|File size limit")
+  if(your_rc MATCHES "^[0-9]+$" OR your_rc MATCHES "timeout|SIGXFSZ|File size limit"
+     OR your_rc STREQUAL "room_full")
     return()
   endif()
   string(TOLOWER "${your_rc}" reason)

@@ -671,6 +671,38 @@ catalogue(mine_refused
 # ---------------------------------------------------------------------------------------
 # Where a program runs: its own folder, the work folders, what it leaves behind
 
+catalogue(work_parent_refused
+  en "The folder where the check keeps its work, {folder}, is a link to another place (or not a folder), so the check does not use it: whatever is there could be lost. Remove it, or set TMPDIR to another folder, and run this again."
+  es "La carpeta donde la comprobación guarda su trabajo, {folder}, es un enlace a otro sitio (o no es una carpeta), así que la comprobación no la usa: podría perderse lo que haya allí. Bórrala, o pon en TMPDIR otra carpeta, y vuelve a ejecutar la orden.")
+catalogue(failure_work_parent
+  en "compare.cmake: nothing was checked (see above)."
+  es "compare.cmake: no se ha comprobado nada (mira más arriba).")
+catalogue(failure_unstarted
+  en "{name}: your program could not be started (see above)."
+  es "{name}: tu programa no se ha podido poner en marcha (mira más arriba).")
+catalogue(room_cannot_start_noexec
+  en "'{program}' cannot be started: it is not marked as a program that may run (its x permission is missing, or its disk does not allow programs to run). Build it again, or give the program the compiler made."
+  es "'{program}' no se puede poner en marcha: no está marcado como un programa que se pueda ejecutar (le falta el permiso x, o su disco no deja ejecutar programas). Vuelve a compilarlo, o indica el programa que ha generado el compilador.")
+catalogue(room_cannot_start_emulator
+  en "'{program}' was not started: the emulator given to start it, {emulator}, is not there. Install it, or give another one with -DCOMPARE_EMULATOR=... before -P."
+  es "'{program}' no se ha puesto en marcha: el emulador indicado para ejecutarlo, {emulator}, no está. Instálalo, o indica otro con -DCOMPARE_EMULATOR=... antes de -P.")
+catalogue(room_cannot_start_machine
+  en "'{program}' is a program for another kind of processor than this computer's, so it cannot run here: build it here, with this computer's compiler, or give the emulator that runs it with -DCOMPARE_EMULATOR=... before -P."
+  es "'{program}' es un programa para otro tipo de procesador distinto del de este ordenador, así que aquí no se puede ejecutar: compílalo aquí, con el compilador de este ordenador, o indica el emulador que lo ejecuta con -DCOMPARE_EMULATOR=... antes de -P.")
+catalogue(room_files_left PLURAL count
+  en "Your program left a file in the folder it ran in ({files}); it was removed. The book's programs write no file: does yours open one (with ofstream, fopen or system)?"
+     "Your program left {count} files in the folder it ran in ({files}); they were removed. The book's programs write no file: does yours open one (with ofstream, fopen or system)?"
+  es "Tu programa ha dejado un archivo en la carpeta donde se ha ejecutado ({files}); se ha borrado. Los programas del libro no escriben ningún archivo: ¿abre alguno el tuyo (con ofstream, fopen o system)?"
+     "Tu programa ha dejado {count} archivos en la carpeta donde se ha ejecutado ({files}); se han borrado. Los programas del libro no escriben ningún archivo: ¿abre alguno el tuyo (con ofstream, fopen o system)?")
+catalogue(room_processes_left PLURAL count
+  en "Your program left a process running when it ended ({names}): it was stopped. The book's programs start no other program: does yours call fork, system or another program that keeps running?"
+     "Your program left {count} processes running when it ended ({names}): they were stopped. The book's programs start no other program: does yours call fork, system or another program that keeps running?"
+  es "Tu programa ha dejado un proceso en marcha al terminar ({names}): se ha detenido. Los programas del libro no ponen en marcha ningún otro programa: ¿llama el tuyo a fork, a system o a otro programa que sigue en marcha?"
+     "Tu programa ha dejado {count} procesos en marcha al terminar ({names}): se han detenido. Los programas del libro no ponen en marcha ningún otro programa: ¿llama el tuyo a fork, a system o a otro programa que sigue en marcha?")
+catalogue(room_full
+  en "Your program was stopped: the files it wrote in the folder it ran in took more than {limit} KiB. The book's programs write no file: does a loop of yours write file after file?"
+  es "La herramienta ha detenido tu programa: los archivos que ha escrito en la carpeta donde se ejecutaba ocupaban más de {limit} KiB. Los programas del libro no escriben ningún archivo: ¿escribe un bucle tuyo un archivo tras otro?")
+
 # ---------------------------------------------------------------------------------------
 # check-mine: the files of the reader's folder that are not taken, and why
 

@@ -1,34 +1,19 @@
 # Running a program: its work folder, how it is started and bounded, and what it prints,
 # read as hex (two hex digits a byte, so that a NUL byte survives).
 
-# remove_stale_work_dirs(base): removes the work folders that runs of this tool left in
-# base more than ${stale_age} seconds ago (a run stopped with Ctrl-C leaves its own). Only
-# folders named exactly as make_work_dir names them are touched, and one that may not be
-# removed (another user's, on a shared machine) is left as it is.
-function(remove_stale_work_dirs base)
-  set(tag "[0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z]")
-  file(GLOB candidates LIST_DIRECTORIES true "${base}/compare-*")
-  string(TIMESTAMP now "%s" UTC)
-  foreach(dir IN LISTS candidates)
-    get_filename_component(dir_name "${dir}" NAME)
-    if(NOT dir_name MATCHES "^compare-${tag}$" OR NOT IS_DIRECTORY "${dir}")
-      continue()
-    endif()
-    file(TIMESTAMP "${dir}" changed "%s" UTC)
-    if(changed STREQUAL "")
-      continue()
-    endif()
-    math(EXPR age "${now} - ${changed}")
-    if(age GREATER stale_age)
-      execute_process(COMMAND "${CMAKE_COMMAND}" -E remove_directory "${dir}"
-        RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
-    endif()
-  endforeach()
-endfunction()
+# The work folders. Each run of the tool makes one, compare-<random>, in a folder of the
+# user's own in the temporary folder, ejemplos-compare-<user>; the run holds the lock
+# <work>/lock for as long as it lasts (GUARD PROCESS: CMake lets it go when the run ends,
+# Ctrl-C too), and writes the marker <work>/made-by-compare once it holds the lock. A
+# folder is removed only when it holds the marker and its lock is free: it is a work
+# folder whose run has ended (a run stopped with Ctrl-C leaves its own), and none that a
+# running one uses, nor anything a user named so, whatever its age. Nothing is followed
+# through a link.
+set(work_marker made-by-compare)
 
-# make_work_dir(out): a new folder for the files of one run, holding only the empty file
-# "empty" that the programs get as their standard input.
-function(make_work_dir out)
+# work_parent(out out_problem): the folder of this user's work folders, and "" for the
+# problem; or the problem in words, when that folder is a link or not a folder.
+function(work_parent out out_problem)
   set(base "")
   foreach(var TMPDIR TEMP TMP)
     if(base STREQUAL "" AND DEFINED ENV{${var}} AND IS_DIRECTORY "$ENV{${var}}")
@@ -40,11 +25,68 @@ function(make_work_dir out)
   elseif(base STREQUAL "")
     set(base "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
-  remove_stale_work_dirs("${base}")
+  set(user "")
+  foreach(var USER USERNAME LOGNAME)
+    if(user STREQUAL "" AND NOT "$ENV{${var}}" STREQUAL "")
+      set(user "$ENV{${var}}")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "[^A-Za-z0-9._-]" "_" user "${user}")
+  if(user STREQUAL "" OR user MATCHES "^[.]+$")
+    set(user someone)
+  endif()
+  set(parent "${base}/ejemplos-compare-${user}")
+  set(problem "")
+  if(IS_SYMLINK "${parent}" OR (EXISTS "${parent}" AND NOT IS_DIRECTORY "${parent}"))
+    say(problem work_parent_refused folder "${parent}")
+  endif()
+  set(${out} "${parent}" PARENT_SCOPE)
+  set(${out_problem} "${problem}" PARENT_SCOPE)
+endfunction()
+
+# remove_stale_work_dirs(parent): removes the work folders in parent whose runs have ended
+# (see above). One that may not be removed (on a shared machine, another user's) is left.
+function(remove_stale_work_dirs parent)
+  glob_escape("${parent}" pattern)
+  file(GLOB candidates LIST_DIRECTORIES true "${pattern}/compare-*")
+  foreach(dir IN LISTS candidates)
+    if(IS_SYMLINK "${dir}" OR NOT IS_DIRECTORY "${dir}")
+      continue()
+    endif()
+    set(marker "${dir}/${work_marker}")
+    if(IS_SYMLINK "${marker}" OR IS_DIRECTORY "${marker}" OR NOT EXISTS "${marker}"
+       OR IS_SYMLINK "${dir}/lock" OR IS_DIRECTORY "${dir}/lock")
+      continue()
+    endif()
+    file(LOCK "${dir}/lock" GUARD FUNCTION TIMEOUT 0 RESULT_VARIABLE taken)
+    if(NOT taken STREQUAL "0")
+      continue() # its run goes on
+    endif()
+    file(LOCK "${dir}/lock" RELEASE)
+    file(REMOVE_RECURSE "${dir}")
+  endforeach()
+endfunction()
+
+# make_work_dir(out out_problem): a new work folder, locked and marked, holding the empty
+# file "empty" that the programs get as their standard input; or "" and the problem.
+function(make_work_dir out out_problem)
+  set(${out} "" PARENT_SCOPE)
+  work_parent(parent problem)
+  if(NOT problem STREQUAL "")
+    set(${out_problem} "${problem}" PARENT_SCOPE)
+    return()
+  endif()
+  if(IS_DIRECTORY "${parent}")
+    remove_stale_work_dirs("${parent}")
+  endif()
   string(RANDOM LENGTH 12 ALPHABET 0123456789abcdefghijklmnopqrstuvwxyz tag)
-  set(dir "${base}/compare-${tag}")
+  set(dir "${parent}/compare-${tag}")
+  file(MAKE_DIRECTORY "${dir}")
+  file(LOCK "${dir}/lock" GUARD PROCESS TIMEOUT 0)
+  file(WRITE "${dir}/${work_marker}" "A work folder of tools/compare.cmake, removed when its run has ended.\n")
   file(WRITE "${dir}/empty" "")
   set(${out} "${dir}" PARENT_SCOPE)
+  set(${out_problem} "" PARENT_SCOPE)
 endfunction()
 
 # program_kind(file out): what the file is, from its first bytes: elf, pe (Windows),
@@ -104,31 +146,39 @@ function(read_hex file out)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
-# run_program(exe prefix): runs exe with no arguments and an empty stdin, and sets in the
-# caller <prefix>_hex (stdout as hex, ${read_limit} bytes at most), <prefix>_bytes (its
-# size), <prefix>_err (stderr as hex, as much) and <prefix>_rc. The program runs through
-# COMPARE_EMULATOR when one is given, for ${timeout} seconds at most; where there is a
-# POSIX shell, it may write ${write_limit} blocks at most into each file, since a loop
-# that never ends fills a disk in a minute (a block is 512 bytes for /bin/sh, dash or bash
-# in its POSIX mode alike: 2 MiB). Its files go in the folder ${work}, set by the main part.
+# run_program(exe prefix): runs exe with no arguments and an empty stdin, in a room of
+# its own (${work}/room, see room.cmake), and sets in the caller <prefix>_hex (stdout as
+# hex, ${read_limit} bytes at most), <prefix>_bytes (its size), <prefix>_err (stderr as
+# hex, as much), <prefix>_rc, and what room_run tells: <prefix>_cannot, <prefix>_files,
+# <prefix>_processes and <prefix>_full. The program runs through COMPARE_EMULATOR when one
+# is given, for ${timeout} seconds at most; where there is a POSIX shell, it may write
+# ${write_blocks} blocks at most into each file, since a loop that never ends fills a disk
+# in a minute (a block is 512 bytes for /bin/sh, dash or bash in its POSIX mode alike: 2
+# MiB), and ${room_kib} KiB in all in its room. A run stopped for what its room held has
+# <prefix>_rc "room_full". Its files go in the folder ${work}, set by the main part.
 function(run_program exe prefix)
-  set(command ${COMPARE_EMULATOR} "${exe}")
-  if(CMAKE_HOST_UNIX AND EXISTS /bin/sh)
-    set(command /bin/sh -c "ulimit -f ${write_limit} && exec \"$@\"" sh ${command})
+  room_run(run PROGRAM "${exe}" EMULATOR ${COMPARE_EMULATOR}
+    ROOM "${work}/room" INFO "${work}/${prefix}.room"
+    INPUT "${work}/empty" OUTPUT "${work}/${prefix}.out" ERROR "${work}/${prefix}.err"
+    SECONDS ${timeout} COMMAND ${COMPARE_EMULATOR} "${exe}")
+  set(hex "")
+  set(err "")
+  set(size 0)
+  if(run_cannot STREQUAL "")
+    read_hex("${work}/${prefix}.out" hex)
+    file(SIZE "${work}/${prefix}.out" size)
+    read_hex("${work}/${prefix}.err" err)
   endif()
-  execute_process(COMMAND ${command}
-    INPUT_FILE "${work}/empty"
-    OUTPUT_FILE "${work}/${prefix}.out"
-    ERROR_FILE "${work}/${prefix}.err"
-    RESULT_VARIABLE rc
-    TIMEOUT ${timeout})
-  read_hex("${work}/${prefix}.out" hex)
-  file(SIZE "${work}/${prefix}.out" size)
-  read_hex("${work}/${prefix}.err" err)
+  if(NOT run_full STREQUAL "")
+    set(run_rc room_full)
+  endif()
   set(${prefix}_hex "${hex}" PARENT_SCOPE)
   set(${prefix}_err "${err}" PARENT_SCOPE)
-  set(${prefix}_rc "${rc}" PARENT_SCOPE)
+  set(${prefix}_rc "${run_rc}" PARENT_SCOPE)
   set(${prefix}_bytes "${size}" PARENT_SCOPE)
+  foreach(var cannot files processes full)
+    set(${prefix}_${var} "${run_${var}}" PARENT_SCOPE)
+  endforeach()
 endfunction()
 
 # text_to_hex(text out): the hex of a text that holds no NUL byte and no CR (written in
@@ -141,16 +191,12 @@ function(text_to_hex text out)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
-# remove_work_dir(dir): removes the folder of a run. On Windows a program that was just
-# stopped may hold its files for a moment more: try again, a few times. (Under Wine one
-# that was stopped lives on until the tool ends; the next run removes what it held, as
-# it removes any stale work folder.)
+# remove_work_dir(dir): removes the folder of a run, its lock let go first (Windows does
+# not remove a file that is locked). What cannot be removed yet, a later run removes.
 function(remove_work_dir dir)
-  foreach(try RANGE 3)
-    file(REMOVE_RECURSE "${dir}")
-    if(NOT EXISTS "${dir}")
-      return()
-    endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.3)
-  endforeach()
+  if(dir STREQUAL "")
+    return()
+  endif()
+  file(LOCK "${dir}/lock" RELEASE RESULT_VARIABLE ignored)
+  room_remove("${dir}")
 endfunction()

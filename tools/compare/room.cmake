@@ -1,0 +1,217 @@
+# Where a program runs: a folder of its own, its room, made empty for the run and removed
+# after it, so that a program that writes, or removes, the files of its current folder
+# touches nothing of the reader's. What it printed and wrote on stderr goes to files
+# outside the room. Where there is a POSIX shell, room.sh runs it: the room is measured
+# while it runs, each file it writes is capped, and what it left running is stopped. The
+# bounds are those of limits.cmake, which is read first; so is paths.cmake.
+
+set(room_script "${CMAKE_CURRENT_LIST_DIR}/room.sh")
+set(room_shell "")
+if(CMAKE_HOST_UNIX AND EXISTS /bin/sh)
+  set(room_shell /bin/sh)
+endif()
+
+# elf_machine(file out): the byte order and the processor an ELF file is built for, as
+# the hex of its header's bytes 5 (EI_DATA) and 18-19 (e_machine), such as "01:3e00"
+# (little-endian, x86-64); "" for a file that is not ELF.
+function(elf_machine file out)
+  set(${out} "" PARENT_SCOPE)
+  file(READ "${file}" head HEX LIMIT 20)
+  string(TOLOWER "${head}" head)
+  string(LENGTH "${head}" digits)
+  if(NOT head MATCHES "^7f454c46" OR digits LESS 40)
+    return()
+  endif()
+  string(SUBSTRING "${head}" 10 2 data)
+  string(SUBSTRING "${head}" 36 4 machine)
+  set(${out} "${data}:${machine}" PARENT_SCOPE)
+endfunction()
+
+# room_foreign_elf(file out): whether file is a Linux program for another processor than
+# this one's, which no binfmt_misc entry of the kernel hands to an emulator. A 64-bit
+# x86 or Arm processor runs the 32-bit programs of its kind too.
+function(room_foreign_elf file out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+    return()
+  endif()
+  elf_machine("${file}" theirs)
+  elf_machine("${CMAKE_COMMAND}" ours)
+  if(theirs STREQUAL "" OR ours STREQUAL "" OR theirs STREQUAL ours)
+    return()
+  endif()
+  if(ours STREQUAL "01:3e00" AND theirs STREQUAL "01:0300")      # x86-64 runs i386
+    return()
+  elseif(ours STREQUAL "01:b700" AND theirs STREQUAL "01:2800")  # AArch64 runs Arm
+    return()
+  endif()
+  # binfmt_misc: "enabled", and "magic 7f454c46..." whose bytes 18-19 are the machine's.
+  string(SUBSTRING "${theirs}" 3 4 machine)
+  file(GLOB entries "/proc/sys/fs/binfmt_misc/*")
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "/(status|register)$")
+      continue()
+    endif()
+    file(READ "${entry}" text LIMIT 4096)
+    if(text MATCHES "^enabled" AND text MATCHES "\nmagic 7f454c46([0-9a-f]*)")
+      string(LENGTH "${CMAKE_MATCH_1}" digits)
+      if(digits GREATER 31)
+        string(SUBSTRING "${CMAKE_MATCH_1}" 28 4 handled)
+        if(handled STREQUAL machine)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set(${out} TRUE PARENT_SCOPE)
+endfunction()
+
+# room_cannot_start(file emulator out): why the program file cannot be started here, as
+# a word: emulator (the emulator given is not there), machine (another processor's
+# program, and no emulator given); "" when nothing stops it. A file without its x bit
+# is told by room.sh, before it starts it (noexec).
+function(room_cannot_start file emulator out)
+  set(why "")
+  if(NOT "${emulator}" STREQUAL "")
+    list(GET emulator 0 first)
+    if(IS_ABSOLUTE "${first}")
+      if(NOT EXISTS "${first}" OR IS_DIRECTORY "${first}")
+        set(why emulator)
+      endif()
+    else()
+      string(MAKE_C_IDENTIFIER "room_emulator_${first}" var)
+      find_program(${var} "${first}")
+      if(NOT ${var})
+        set(why emulator)
+      endif()
+    endif()
+  else()
+    room_foreign_elf("${file}" foreign)
+    if(foreign)
+      set(why machine)
+    endif()
+  endif()
+  set(${out} "${why}" PARENT_SCOPE)
+endfunction()
+
+# room_remove(dir): removes a folder and all it holds; a link in it is removed, never
+# followed. On Windows a program that was just stopped may hold its files for a moment
+# more: it tries again, a few times. (Under Wine one that was stopped lives on until the
+# tool ends; what it holds is then removed by a later run, with the work folder it is in.)
+function(room_remove dir)
+  foreach(try RANGE 3)
+    file(REMOVE_RECURSE "${dir}")
+    if(NOT EXISTS "${dir}" AND NOT IS_SYMLINK "${dir}")
+      return()
+    endif()
+    if(NOT CMAKE_HOST_WIN32)
+      return()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.3)
+  endforeach()
+endfunction()
+
+# room_run(prefix ROOM dir INFO dir PROGRAM file INPUT file OUTPUT file ERROR file
+#          SECONDS s [EMULATOR command] COMMAND command...): runs the command in the room,
+# a folder made empty for it, and removes the room afterwards; INFO is a folder outside
+# it for what room.sh tells. Sets in the caller:
+#   <prefix>_rc         what execute_process gives: the exit status, or its words
+#   <prefix>_cannot     noexec, emulator or machine when the program was not started
+#                       (see room_cannot_start), else ""
+#   <prefix>_files      the names of what it left in the room (removed since)
+#   <prefix>_processes  the names of the processes it left running (stopped since)
+#   <prefix>_full       the KiB the room held when the run was stopped for holding more
+#                       than ${room_kib}, else ""
+# The marker of the run's processes is a random tag in the variable EJEMPLOS_ROOM. Under
+# Wine, whose own processes outlive a program, nothing is stopped.
+function(room_run prefix)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ROOM;INFO;PROGRAM;INPUT;OUTPUT;ERROR;SECONDS"
+    "EMULATOR;COMMAND")
+  foreach(var rc cannot files processes full)
+    set(${prefix}_${var} "" PARENT_SCOPE)
+  endforeach()
+  room_cannot_start("${arg_PROGRAM}" "${arg_EMULATOR}" cannot)
+  if(NOT cannot STREQUAL "")
+    set(${prefix}_cannot ${cannot} PARENT_SCOPE)
+    return()
+  endif()
+  room_remove("${arg_ROOM}")
+  file(REMOVE_RECURSE "${arg_INFO}")
+  file(MAKE_DIRECTORY "${arg_ROOM}" "${arg_INFO}")
+  set(command ${arg_COMMAND})
+  set(tag "")
+  if(NOT room_shell STREQUAL "")
+    string(RANDOM LENGTH 16 ALPHABET 0123456789abcdefghijklmnopqrstuvwxyz tag)
+    set(sweep 1)
+    set(checked "${arg_PROGRAM}")
+    if(NOT "${arg_EMULATOR}" STREQUAL "")
+      set(checked -)
+      list(GET arg_EMULATOR 0 first)
+      get_filename_component(first "${first}" NAME)
+      if(first MATCHES "^wine")
+        set(sweep 0)
+      endif()
+    endif()
+    set(command ${room_shell} "${room_script}" "${arg_INFO}" ${tag} ${room_kib}
+                ${write_blocks} ${sweep} "${checked}" ${command})
+  endif()
+  execute_process(COMMAND ${command}
+    WORKING_DIRECTORY "${arg_ROOM}"
+    INPUT_FILE "${arg_INPUT}"
+    OUTPUT_FILE "${arg_OUTPUT}"
+    ERROR_FILE "${arg_ERROR}"
+    RESULT_VARIABLE rc
+    TIMEOUT ${arg_SECONDS})
+  # Stopped at the time limit, with its process tree: what left the tree is stopped now.
+  if(rc MATCHES "timeout" AND NOT room_shell STREQUAL "" AND sweep EQUAL 1)
+    execute_process(COMMAND ${room_shell} "${room_script}" --sweep "${arg_INFO}" ${tag}
+      OUTPUT_QUIET ERROR_QUIET TIMEOUT 10)
+  endif()
+  set(cannot "")
+  set(full "")
+  set(processes "")
+  if(EXISTS "${arg_INFO}/cannot")
+    file(STRINGS "${arg_INFO}/cannot" cannot LIMIT_COUNT 1)
+  endif()
+  if(EXISTS "${arg_INFO}/full")
+    file(STRINGS "${arg_INFO}/full" full LIMIT_COUNT 1)
+  endif()
+  if(EXISTS "${arg_INFO}/left")
+    file(STRINGS "${arg_INFO}/left" processes LIMIT_COUNT 20)
+  endif()
+  glob_escape("${arg_ROOM}" pattern)
+  file(GLOB files LIST_DIRECTORIES true RELATIVE "${arg_ROOM}" "${pattern}/*")
+  list(SORT files)
+  room_remove("${arg_ROOM}")
+  set(${prefix}_rc "${rc}" PARENT_SCOPE)
+  set(${prefix}_cannot "${cannot}" PARENT_SCOPE)
+  set(${prefix}_files "${files}" PARENT_SCOPE)
+  set(${prefix}_processes "${processes}" PARENT_SCOPE)
+  set(${prefix}_full "${full}" PARENT_SCOPE)
+endfunction()
+
+# sanitizer_path(path room out): path as a value of ASAN_OPTIONS or UBSAN_OPTIONS, whose
+# parser ends a bare value at a blank, a comma or a colon, and takes one in quotes, '...'
+# or "...", up to the next quote of its kind, with no escape: bare where it holds none of
+# these, else in the quotes it lacks. A path that holds both kinds of quote is given
+# relative to the room the program runs in, where it has one; else "" (it cannot be
+# said).
+function(sanitizer_path path room out)
+  if(NOT path MATCHES "[ \t\n\r,:'\"]")
+    set(${out} "${path}" PARENT_SCOPE)
+  elseif(NOT path MATCHES "'")
+    set(${out} "'${path}'" PARENT_SCOPE)
+  elseif(NOT path MATCHES "\"")
+    set(${out} "\"${path}\"" PARENT_SCOPE)
+  elseif(NOT room STREQUAL "")
+    file(RELATIVE_PATH relative "${room}" "${path}")
+    if(relative MATCHES "['\"]")
+      set(${out} "" PARENT_SCOPE)
+    else()
+      sanitizer_path("${relative}" "" quoted)
+      set(${out} "${quoted}" PARENT_SCOPE)
+    endif()
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
