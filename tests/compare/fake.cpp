@@ -9,7 +9,15 @@
 //   FAKE_STDERR   the text for standard error
 //   FAKE_REPEAT   how many times the text is printed (once when not set)
 //   FAKE_THEN     what it does after the text: abort (std::abort), or hang (a loop that
-//                 never ends); when not set, it ends with FAKE_STATUS
+//                 never ends); when not set, it ends with FAKE_STATUS. Then what a
+//                 program does to the folder it runs in, or leaves running, where the
+//                 system has the calls (elsewhere it prints "fake: cannot" on stderr):
+//                 remove_files (removes every file of its current folder), write_file
+//                 (writes salida.txt there), many_files (writes files of 512 KiB there,
+//                 400 at most), fork (starts a child that writes its pid into
+//                 FAKE_PIDFILE, sleeps 8 s, then writes "late" there and in salida.txt),
+//                 setsid (the same, with a child that leaves the session first),
+//                 setsid_hang (setsid, then a loop that never ends)
 //
 // FIND, REPLACE and STDERR are written with the escapes \n, \r, \t, \\, \0 and \xHH (two
 // hex digits), so that they can hold bytes an environment variable cannot, a NUL too.
@@ -21,11 +29,18 @@
 #define _CRT_SECURE_NO_WARNINGS
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <dirent.h>
+#include <unistd.h>
+#define FAKE_POSIX 1
+#endif
 
 // The variable's value, or "" when it is not set.
 static std::string setting(const char *name)
@@ -73,6 +88,68 @@ static std::string unescape(const std::string &text)
     return bytes;
 }
 
+// What the program does to its folder, or leaves running: see FAKE_THEN above. False
+// where it cannot.
+static bool room_slip(const std::string &then)
+{
+    if (then == "write_file") {
+        std::ofstream out("salida.txt");
+        out << "2500\n";
+        return true;
+    }
+    if (then == "many_files") {
+        const std::string block(512 * 1024, 'x');
+        for (int i = 0; i < 400; i++) {
+            std::ofstream out(("salida" + std::to_string(i) + ".txt").c_str(), std::ios::binary);
+            out << block;
+        }
+        return true;
+    }
+#ifdef FAKE_POSIX
+    if (then == "remove_files") {
+        DIR *dir = opendir(".");
+        if (dir == 0)
+            return false;
+        while (dirent *entry = readdir(dir))
+            unlink(entry->d_name); // a folder, . and .. are not removed by unlink
+        closedir(dir);
+        return true;
+    }
+    if (then == "fork" || then == "setsid" || then == "setsid_hang") {
+        std::cout.flush();
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool leaves = then != "fork";
+            if (leaves && fork() != 0) // a grandchild, in a session of its own
+                _exit(0);
+            if (leaves)
+                setsid();
+            const std::string file = setting("FAKE_PIDFILE");
+            {
+                std::ofstream out(file.c_str());
+                out << getpid() << "\n";
+            }
+            sleep(8);
+            std::ofstream(file.c_str(), std::ios::app) << "late\n";
+            std::ofstream("salida.txt") << "late\n";
+            _exit(0);
+        }
+        if (child < 0)
+            return false;
+        // The child has written its pid before the parent ends.
+        for (int i = 0; i < 200; i++) {
+            std::ifstream in(setting("FAKE_PIDFILE").c_str());
+            std::string line;
+            if (std::getline(in, line) && !line.empty())
+                break;
+            usleep(10000);
+        }
+        return true;
+    }
+#endif
+    return false;
+}
+
 int main()
 {
     const std::string base = setting("FAKE_BASE");
@@ -106,9 +183,13 @@ int main()
     std::cerr.write(err.data(), static_cast<std::streamsize>(err.size()));
     std::cerr.flush();
     const std::string then = setting("FAKE_THEN");
+    if (!then.empty() && then != "abort" && then != "hang" && !room_slip(then)) {
+        std::cerr << "fake: cannot " << then << " here\n";
+        return 98;
+    }
     if (then == "abort")
         std::abort();
-    if (then == "hang") {
+    if (then == "hang" || then == "setsid_hang") {
         static volatile unsigned long turns = 0;
         for (;;)
             turns = turns + 1;

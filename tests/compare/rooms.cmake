@@ -1,2 +1,73 @@
 # The cases of the folder each program runs in, the work folders and what a program
 # leaves behind. Included by CMakeLists.txt here, with its variables.
+#
+# A program runs in an empty folder of its own, removed after it: one that removes the
+# files of its current folder, or writes one there, touches nothing of the folder the
+# reader started the tool from (PLANT: its files' checksums, before and after). A file it
+# leaves is named, and the verdict is still the text's. Where there is a POSIX shell, a
+# program that writes file after file is stopped past the room's bound, and what it left
+# running is stopped and named (PIDFILE: the child's pid, from outside, is gone once the
+# tool has ended), after a time-out too.
+set(oddsum_text -DFAKE_BASE=${PROJECT_SOURCE_DIR}/tests/expected/oddsum.txt)
+set(oddsum_same "oddsum: the same text as the book (1 line, 5 bytes)")
+set(fake_args ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:compare_fake> ${oddsum_text})
+set(posix "")
+if(WIN32)
+  set(posix "-DSKIP=Windows has no fork, and no shell to run a program in a session of its own")
+endif()
+
+compare_case(room.removes_files ${fake_args} -DFAKE_THEN=remove_files -DPLANT=ON
+  ${posix} -DSTATUS=0 "-DSAYS=${oddsum_same}")
+compare_case(room.writes_file ${fake_args} -DFAKE_THEN=write_file -DPLANT=ON -DSTATUS=0
+  "-DSHOWS=${oddsum_same}"
+  "-DHINT=Your program left a file in the folder it ran in (salida.txt); it was removed. The book's programs write no file")
+if(WIN32) # no shell to measure the folder: the files are removed afterwards
+  compare_case(room.many_files ${fake_args} -DFAKE_THEN=many_files -DPLANT=ON -DSTATUS=0
+    "-DHINT=Your program left 400 files in the folder it ran in (salida0.txt, salida1.txt")
+else()
+  compare_case(room.many_files ${fake_args} -DFAKE_THEN=many_files -DPLANT=ON
+    -DSTATUS=failure
+    "-DHINT=Your program was stopped: the files it wrote in the folder it ran in took more than 8192 KiB."
+    "-DREJECTS=exit status")
+endif()
+#              case                then          report
+foreach(row "fork_child|fork|Your program left a process running when it ended (compare_fake): it was stopped."
+            "setsid_child|setsid|Your program left a process running when it ended (compare_fake): it was stopped."
+            "setsid_after_timeout|setsid_hang|Your program left a process running when it ended (compare_fake): it was stopped.")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 case)
+  list(GET row 1 then)
+  list(GET row 2 says)
+  compare_case(room.${case} ${fake_args} ${posix} -DFAKE_THEN=${then} -DPIDFILE=ON
+    -DSTATUS=failure -DTIMEOUT=2 "-DHINT=${says}" "-DALSO=${oddsum_same}")
+endforeach()
+
+# A program that cannot start is told so before its run, not taken for one that ended with
+# status 126 or 127: without its x permission, another processor's, or with an emulator
+# that is not there.
+compare_case(room.not_executable ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:oddsum>
+  -DNOEXEC=ON -DSTATUS=failure
+  "-DHINT=noexec/oddsum' cannot be started: it is not marked as a program that may run"
+  "-DALSO=oddsum: your program could not be started (see above)." "-DREJECTS=exit status")
+compare_case(room.other_processor ${skip} -DARG1=oddsum -DARG2=placeholder -DFOREIGN=ON
+  -DSTATUS=failure
+  "-DHINT=foreign/program' is a program for another kind of processor than this computer's"
+  "-DREJECTS=exit status")
+compare_case(room.no_emulator ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:oddsum>
+  -DEMULATOR=no-such-emulator-here -DSTATUS=failure
+  "-DHINT=the emulator given to start it, no-such-emulator-here, is not there"
+  "-DREJECTS=exit status")
+
+# The work folders (see run_case.cmake, STALE): a reader's folder named like one is kept,
+# at the top of the temporary folder and in the tool's own; a marked one that a running
+# process holds locked is kept; a marked, unlocked one is removed, and the links it holds
+# are not followed; the tool's folder, when it is a link, is refused.
+set(oddsum_args ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:oddsum>)
+compare_case(stale.user_folder ${oddsum_args} -DSTALE=user_folder -DSTATUS=0
+  "-DSAYS=${oddsum_same}")
+compare_case(stale.locked ${oddsum_args} -DSTALE=locked -DSTATUS=0 "-DSAYS=${oddsum_same}")
+compare_case(stale.link_inside ${oddsum_args} -DSTALE=link_inside -DSTATUS=0
+  "-DSAYS=${oddsum_same}")
+compare_case(stale.link_parent ${oddsum_args} -DSTALE=link_parent -DSTATUS=failure
+  "-DHINT=/tmp/ejemplos-compare-reader, is a link to another place (or not a folder), so the check does not use it"
+  "-DREJECTS=the same text")

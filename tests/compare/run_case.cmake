@@ -6,6 +6,7 @@
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREGEX=regex] [-DREJECTS=text]
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
+#         [-DPLANT=ON] [-DPIDFILE=ON] [-DNOEXEC=ON] [-DFOREIGN=ON]
 #         [-DFAKE_<var>=value...] [-DSKIP=why]
 #         -P run_case.cmake
 #
@@ -81,12 +82,6 @@ foreach(var BASE FIND REPLACE STATUS STDERR REPEAT THEN)
   endif()
 endforeach()
 
-set(args "")
-foreach(i 1 2 3 4)
-  if(DEFINED ARG${i})
-    list(APPEND args "${ARG${i}}")
-  endif()
-endforeach()
 if(NOT DEFINED LANGUAGE)
   set(LANGUAGE en)
 endif()
@@ -214,7 +209,9 @@ foreach(kind IN LISTS STALE)
   endif()
 endforeach()
 # tree_sums(path out): each file under path with its SHA-256 (a link as the name of its
-# target, never followed), one list item each.
+# target, never followed), one list item each. A file named lock is named alone: on
+# Linux and macOS a process that opens and closes a file loses its lock on it (POSIX
+# fcntl locks), and this runner holds one in the case locked.
 function(tree_sums path out)
   set(sums "")
   if(IS_SYMLINK "${path}")
@@ -230,6 +227,8 @@ function(tree_sums path out)
         list(APPEND sums "${name}:link:${target}")
       elseif(IS_DIRECTORY "${file}")
         list(APPEND sums "${name}:folder")
+      elseif(name MATCHES "(^|/)lock$")
+        list(APPEND sums "${name}:lock")
       else()
         file(SHA256 "${file}" sum)
         list(APPEND sums "${name}:${sum}")
@@ -246,6 +245,60 @@ foreach(kept IN LISTS stale_kept)
   set(before_${id} "${sums}")
 endforeach()
 
+# The folder the tool is started from, as a reader's: with PLANT, files of his in WORK
+# (a source, a build's cache, a folder of notes), whose checksums are taken before and
+# after; nothing there may change, nothing be added. With PIDFILE, the stand-in's child
+# writes its pid into WORK/pid.txt, outside the folder it runs in: once the tool has
+# ended, that process must be gone. NOEXEC runs a copy of ARG2 without its x permission,
+# FOREIGN a file whose ELF header names another processor.
+set(planted "")
+if(PLANT)
+  file(WRITE "${WORK}/doubler.cpp" "int main() { return 0; }\n")
+  file(WRITE "${WORK}/CMakeCache.txt" "# a build's cache\n")
+  file(WRITE "${WORK}/notes/chapter1.txt" "The first chapter.\n")
+  file(GLOB planted LIST_DIRECTORIES true RELATIVE "${WORK}" "${WORK}/*")
+  list(REMOVE_ITEM planted tmp empty project)
+  list(SORT planted)
+  tree_sums("${WORK}" planted_sums)
+  list(FILTER planted_sums EXCLUDE REGEX "^(tmp|empty|project)(/|:)")
+endif()
+if(PIDFILE)
+  if(NOT IS_DIRECTORY /proc/self)
+    skipped("no /proc here to tell whether a process is still running")
+    return()
+  endif()
+  set(ENV{FAKE_PIDFILE} "${WORK}/pid.txt")
+endif()
+if(NOEXEC)
+  if(CMAKE_HOST_WIN32)
+    skipped("Windows has no x permission")
+    return()
+  endif()
+  get_filename_component(name "${ARG2}" NAME)
+  file(COPY "${ARG2}" DESTINATION "${WORK}/noexec" FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
+  set(ARG2 "${WORK}/noexec/${name}")
+endif()
+if(FOREIGN)
+  if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+    skipped("the check of an ELF program's processor is made on Linux")
+    return()
+  endif()
+  # 7f "ELF", 64-bit, little-endian; e_machine (bytes 18-19) b7 01, a processor this is
+  # not; the other bytes anything but NUL, which a CMake string cannot hold.
+  string(ASCII 127 69 76 70 2 1 1 head)
+  string(ASCII 183 1 machine)
+  string(REPEAT "A" 11 filler)
+  string(REPEAT "A" 44 rest)
+  file(WRITE "${WORK}/foreign/program" "${head}${filler}${machine}${rest}")
+  set(ARG2 "${WORK}/foreign/program")
+endif()
+
+set(args "")
+foreach(i 1 2 3 4)
+  if(DEFINED ARG${i})
+    list(APPEND args "${ARG${i}}")
+  endif()
+endforeach()
 # The tool bounds the programs it starts; the run of the tool itself is bounded too.
 execute_process(COMMAND "${CMAKE_COMMAND}" ${options} -P "${TOOL}" ${args}
   WORKING_DIRECTORY "${WORK}" ENCODING UTF8
@@ -289,6 +342,44 @@ foreach(var HINT SHOWS ALSO)
   endif()
 endforeach()
 
+if(PLANT)
+  file(GLOB now LIST_DIRECTORIES true RELATIVE "${WORK}" "${WORK}/*")
+  list(REMOVE_ITEM now tmp empty project)
+  list(SORT now)
+  tree_sums("${WORK}" sums)
+  list(FILTER sums EXCLUDE REGEX "^(tmp|empty|project)(/|:)")
+  if(NOT now STREQUAL planted)
+    string(APPEND problems "the folder the tool ran from changed: it held ${planted}, and now ${now}\n")
+  elseif(NOT sums STREQUAL planted_sums)
+    string(APPEND problems "the files of the folder the tool ran from changed:\n  before: ${planted_sums}\n  after:  ${sums}\n")
+  endif()
+endif()
+if(PIDFILE)
+  set(pid "")
+  if(EXISTS "${WORK}/pid.txt")
+    file(STRINGS "${WORK}/pid.txt" pid LIMIT_COUNT 1)
+  endif()
+  if(NOT pid MATCHES "^[0-9]+$")
+    string(APPEND problems "the stand-in's child wrote no pid into ${WORK}/pid.txt\n")
+  else()
+    # Stopped, it is gone at once, but for a moment as a zombie until it is reaped.
+    foreach(try RANGE 20)
+      set(state "")
+      if(EXISTS "/proc/${pid}/stat")
+        file(STRINGS "/proc/${pid}/stat" stat LIMIT_COUNT 1)
+        string(REGEX REPLACE "^.*\\) ([A-Za-z]).*$" "\\1" state "${stat}")
+      endif()
+      if(state STREQUAL "" OR state STREQUAL "Z")
+        break()
+      endif()
+      execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.05)
+    endforeach()
+    if(NOT state STREQUAL "" AND NOT state STREQUAL "Z")
+      string(APPEND problems "the stand-in's child, pid ${pid}, is still running (${state})\n")
+      execute_process(COMMAND kill -9 ${pid}) # not left for the next case
+    endif()
+  endif()
+endif()
 if(DEFINED REGEX AND NOT out MATCHES "${REGEX}")
   string(APPEND problems "the report does not match: ${REGEX}\n")
 endif()

@@ -91,12 +91,15 @@ pid=$!
 exec 3<&-
 echo "$pid" > "$info/session"
 
-# The watcher: every 0.05 s (a program that writes files at full speed fills 10 MiB in
-# that time), what the room holds; past the bound, the program's group is
-# stopped. It ends when the program has ended, or when this shell is stopped.
+# The watcher: what the room holds, 20 times at once (du takes a millisecond or two),
+# then every 0.01 s for half a second and every 0.05 s after: a program that writes
+# files as fast as the disk's cache takes them fills 10 MiB in 0.01 s. Past the bound,
+# the program's group is stopped. It ends when the program has ended, or when this shell
+# is stopped.
 watcher=""
 if [ "$kib" -gt 0 ]; then
   (
+    turns=0
     while kill -0 "$pid" 2>/dev/null; do
       set -- $(du -sk . 2>/dev/null)
       if [ "${1:-0}" -gt "$kib" ]; then
@@ -104,7 +107,14 @@ if [ "$kib" -gt 0 ]; then
         kill -9 "-$pid" "$pid" 2>/dev/null
         break
       fi
-      sleep 0.05 2>/dev/null || sleep 1
+      turns=$((turns + 1))
+      if [ "$turns" -le 20 ]; then
+        : # at once again
+      elif [ "$turns" -le 70 ]; then
+        sleep 0.01 2>/dev/null || sleep 1
+      else
+        sleep 0.05 2>/dev/null || sleep 1
+      fi
     done
   ) < /dev/null > /dev/null 2>&1 &
   watcher=$!

@@ -8,7 +8,8 @@
 # folder is removed only when it holds the marker and its lock is free: it is a work
 # folder whose run has ended (a run stopped with Ctrl-C leaves its own), and none that a
 # running one uses, nor anything a user named so, whatever its age. Nothing is followed
-# through a link.
+# through a link. Nothing reads a lock file: on Linux and macOS a process that opens and
+# closes a file loses the lock it holds on it (POSIX fcntl locks).
 set(work_marker made-by-compare)
 
 # work_parent(out out_problem): the folder of this user's work folders, and "" for the
