@@ -38,8 +38,12 @@ endforeach()
 set(compare_tool ${CMAKE_CURRENT_LIST_DIR}/compare.cmake)
 # What the reader's check says is read here before it is shown, so it must come plain.
 include(${CMAKE_CURRENT_LIST_DIR}/compare/plain_words.cmake)
-set(time_limit 10) # seconds a program of his may run, as in the reader's check
-set(read_limit 65536) # bytes read at most of what a run of his wrote on stderr, or a report
+# The bounds of a run, the reader's check's own (limits.cmake), and the room a program runs
+# in (room.cmake, with the path helpers it uses).
+foreach(part limits paths room)
+  include(${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake)
+endforeach()
+set(time_limit ${run_seconds}) # seconds a program of his may run, as in the reader's check
 find_program(shell sh)
 # Where the build tool runs its commands through a POSIX shell (make and ninja, except on
 # Windows), the programs are built in one run, and each compile's output is kept apart
@@ -682,32 +686,40 @@ function(check_program name)
 
   # A first run for the sanitizers alone: what they find goes to files of their own (or,
   # for gcc's UndefinedBehaviorSanitizer, to stderr), read once the run is over. The run
-  # is bounded like the reader's check bounds its own: in time, and where a POSIX shell
-  # is there, in what it may write.
+  # is the reader's check's own: in a room of its own (${logs}/room, removed after it),
+  # bounded in time and, where a POSIX shell is there, in what it may write, with what it
+  # leaves running stopped. What it left is not told here: the reader's check runs the
+  # program again, and tells it.
   set(report "")
   if(sanitizers)
-    # Quoted, the paths may hold a blank or a colon (C:/Users/...).
-    set(ENV{ASAN_OPTIONS} "log_path='${logs}/report':abort_on_error=1:detect_leaks=0")
-    set(ENV{UBSAN_OPTIONS} "log_path='${logs}/report':print_stacktrace=1")
-    set(start "")
-    if(shell)
-      set(start ${shell} -c "ulimit -f 2048 && exec \"$0\"")
-    endif()
+    sanitizer_options("${logs}/report" "${logs}/room" log)
+    set(ENV{ASAN_OPTIONS} "${log}abort_on_error=1:detect_leaks=0")
+    set(ENV{UBSAN_OPTIONS} "${log}print_stacktrace=1")
     file(WRITE "${logs}/empty" "")
-    execute_process(COMMAND ${start} "${executable}"
-      INPUT_FILE "${logs}/empty" OUTPUT_FILE "${logs}/stdout" ERROR_FILE "${logs}/stderr"
-      TIMEOUT ${time_limit})
+    room_run(sanitized PROGRAM "${executable}" ROOM "${logs}/room" INFO "${logs}/info"
+      INPUT "${logs}/empty" OUTPUT "${logs}/stdout" ERROR "${logs}/stderr"
+      SECONDS ${time_limit} COMMAND "${executable}")
     file(GLOB reports "${logs}/report*")
     list(SORT reports)
     foreach(file "${logs}/stderr" ${reports}) # gcc's UBSan writes on stderr, and first
-      file(READ "${file}" text LIMIT ${read_limit})
-      string(APPEND report "${text}")
+      if(EXISTS "${file}")
+        file(READ "${file}" text LIMIT ${read_limit})
+        string(APPEND report "${text}")
+      endif()
     endforeach()
     # The reader's check runs it again, with the sanitizers' words kept out of its way,
     # and not read: they are not put in terms of his lines (symbolize=0), which is most of
-    # the time of a run that reports.
-    set(ENV{ASAN_OPTIONS} "log_path='${logs}/compare/report':abort_on_error=1:detect_leaks=0:symbolize=0")
-    set(ENV{UBSAN_OPTIONS} "log_path='${logs}/compare/report':suppressions='${check_dir}/quiet.supp'")
+    # the time of a run that reports. The suppressions may be named relative to the
+    # program, as the sanitizers look for them there too.
+    sanitizer_options("${logs}/compare/report" "" log)
+    get_filename_component(program_dir "${executable}" DIRECTORY)
+    file(RELATIVE_PATH supp "${program_dir}" "${check_dir}/quiet.supp")
+    sanitizer_path("${check_dir}/quiet.supp" "" quoted)
+    if(quoted STREQUAL "")
+      sanitizer_path("${supp}" "" quoted)
+    endif()
+    set(ENV{ASAN_OPTIONS} "${log}abort_on_error=1:detect_leaks=0:symbolize=0")
+    set(ENV{UBSAN_OPTIONS} "${log}suppressions=${quoted}")
   endif()
 
   set(tool_args -DCOMPARE_LANGUAGE=${compare_language})

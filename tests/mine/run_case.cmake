@@ -6,7 +6,7 @@
 #         [-DFOUND_IN=dir] -P run_case.cmake
 #   cmake -DMODE=driver -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DCOMPARE_LANGUAGE=es]
 #         [-DSTATUS=0|failure] [-DSAYS=text] [-DFOLDER_NAME=name] [-DAGAIN=ON]
-#         [-DALSO=language] -P run_case.cmake
+#         [-DALSO=language] [-DPLANT=ON] -P run_case.cmake
 #   cmake -DMODE=guide -DOUTPUT=file -DGUIDE=file -P run_case.cmake
 #
 # project: a build of the project in WORK/build, configured with warnings as errors and
@@ -72,12 +72,33 @@ if(DEFINED SKIP)
   return()
 endif()
 
+# planted_sums(out): each file and folder of start_dir, a file with its SHA-256.
+function(planted_sums out)
+  file(GLOB_RECURSE files LIST_DIRECTORIES true "${start_dir}/*")
+  list(SORT files)
+  set(sums "")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH name "${start_dir}" "${file}")
+    if(IS_DIRECTORY "${file}")
+      list(APPEND sums "${name}:folder")
+    else()
+      file(SHA256 "${file}" sum)
+      list(APPEND sums "${name}:${sum}")
+    endif()
+  endforeach()
+  set(${out} "${sums}" PARENT_SCOPE)
+endfunction()
+
 # step(what expect_ok command...): runs the command, for 5 minutes at most (a build, or
 # check-mine, which bounds each program it starts); on an unexpected status, fails with its
 # output. Sets out and rc in the caller.
 function(step what expect_ok)
+  set(from "")
+  if(DEFINED start_dir)
+    set(from WORKING_DIRECTORY "${start_dir}")
+  endif()
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out
-    TIMEOUT 300)
+    ${from} TIMEOUT 300)
   if(expect_ok AND NOT rc EQUAL 0)
     message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
   elseif(NOT expect_ok AND rc EQUAL 0)
@@ -146,6 +167,18 @@ else()
   if(NOT fixture_files STREQUAL "")
     file(COPY ${fixture_files} DESTINATION "${folder}")
   endif()
+  # With PLANT, check-mine starts from WORK/start, which holds files of the reader's
+  # (a source, a build's cache, a folder of notes): their checksums are taken before and
+  # after, and nothing may be added there. His programs' children write their pids into
+  # WORK/pids.txt (ROOM_PIDFILE): once check-mine has ended, none may be running.
+  if(PLANT)
+    set(start_dir "${WORK}/start")
+    file(WRITE "${start_dir}/doubler.cpp" "int main() { return 0; }\n")
+    file(WRITE "${start_dir}/CMakeCache.txt" "# a build's cache\n")
+    file(WRITE "${start_dir}/notes/chapter1.txt" "The first chapter.\n")
+    planted_sums(planted)
+    set(ENV{ROOM_PIDFILE} "${WORK}/pids.txt")
+  endif()
   # A build folder may hold a blank too (C:/Users/Jose Luis/...).
   set(args "-DSETTINGS=${SETTINGS}" "-DFOLDER=${folder}" "-DCHECK_DIR=${WORK}/check here")
   if(DEFINED COMPARE_LANGUAGE)
@@ -193,6 +226,30 @@ endif()
 
 file(WRITE "${WORK}/output.txt" "${out}--- check-mine ended with status ${rc}\n")
 message("${out}--- check-mine ended with status ${rc}")
+if(PLANT)
+  planted_sums(sums)
+  if(NOT sums STREQUAL planted)
+    message(FATAL_ERROR "The folder check-mine ran from changed:\n  before: ${planted}\n  after:  ${sums}")
+  endif()
+  set(pids "")
+  if(EXISTS "${WORK}/pids.txt")
+    file(STRINGS "${WORK}/pids.txt" pids)
+  endif()
+  if(pids STREQUAL "" AND IS_DIRECTORY /proc/self)
+    message(FATAL_ERROR "No child of his programs wrote its pid into ${WORK}/pids.txt")
+  endif()
+  # A process that was stopped is gone at once, but for a moment as a zombie.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.2)
+  foreach(pid IN LISTS pids)
+    if(EXISTS "/proc/${pid}/stat")
+      file(STRINGS "/proc/${pid}/stat" stat LIMIT_COUNT 1)
+      if(NOT stat MATCHES "\\) Z ")
+        execute_process(COMMAND kill -9 ${pid}) # not left for the next case
+        message(FATAL_ERROR "A child of his program, pid ${pid}, still runs after check-mine: ${stat}")
+      endif()
+    endif()
+  endforeach()
+endif()
 if(DEFINED SAYS)
   string(FIND "${out}" "${SAYS}" at)
   if(at EQUAL -1)

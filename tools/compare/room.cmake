@@ -215,3 +215,16 @@ function(sanitizer_path path room out)
     set(${out} "" PARENT_SCOPE)
   endif()
 endfunction()
+
+# sanitizer_options(path room out): "log_path=PATH:" for ASAN_OPTIONS and UBSAN_OPTIONS,
+# with the path written as their parser reads it (see sanitizer_path):
+# relative to the room the program runs in where it holds both kinds of quote, and for a
+# run in a room not known here (the reader's check's), a log beside its work folder's
+# files, "../sanitizer" (not read).
+function(sanitizer_options path room out)
+  sanitizer_path("${path}" "${room}" quoted)
+  if(quoted STREQUAL "")
+    set(quoted ../sanitizer)
+  endif()
+  set(${out} "log_path=${quoted}:" PARENT_SCOPE)
+endfunction()
