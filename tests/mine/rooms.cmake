@@ -46,3 +46,12 @@ foreach(row "read_past_array|ON|HOLDS|folder/gridmax.cpp:24: your program read p
   set_tests_properties(mine.apostrophe.${case} PROPERTIES FIXTURES_REQUIRED mine_apostrophe
     SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")
 endforeach()
+
+# The sanitizers' logs in folders whose names hold quotes of both kinds, blanks, commas
+# and colons, with the gridmax of that run (see sanitizer_paths.cmake).
+add_test(NAME mine.sanitizer_paths
+  COMMAND ${CMAKE_COMMAND} -DTOOL_DIR=${PROJECT_SOURCE_DIR}/tools
+          "-DCHECK_DIR=${apostrophe}/check here" -DWORK=${work}/sanitizer_paths
+          -DCONFIG=$<CONFIG> -P ${CMAKE_CURRENT_SOURCE_DIR}/sanitizer_paths.cmake)
+set_tests_properties(mine.sanitizer_paths PROPERTIES FIXTURES_REQUIRED mine_apostrophe
+  SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")
