@@ -91,12 +91,27 @@ pid=$!
 exec 3<&-
 echo "$pid" > "$info/session"
 
+# Stopped itself (Ctrl-C in the terminal, which reaches this shell and not the program, in
+# a session of its own; or the end of the terminal), it stops the program and what it
+# left first, then ends as the signal has it end.
+watcher=""
+stopped() {
+  kill -9 "-$pid" "$pid" 2>/dev/null
+  [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+  [ "$sweeping" = 1 ] && sweep "$pid"
+  trap - "$1"
+  kill "-$1" "$$"
+  exit 1
+}
+trap 'stopped INT' INT
+trap 'stopped TERM' TERM
+trap 'stopped HUP' HUP
+
 # The watcher: what the room holds, 20 times at once (du takes a millisecond or two),
 # then every 0.01 s for half a second and every 0.05 s after: a program that writes
 # files as fast as the disk's cache takes them fills 10 MiB in 0.01 s. Past the bound,
 # the program's group is stopped. It ends when the program has ended, or when this shell
 # is stopped.
-watcher=""
 if [ "$kib" -gt 0 ]; then
   (
     turns=0
@@ -122,6 +137,7 @@ fi
 
 wait "$pid" 2>/dev/null # (dash names a signal that ended a job)
 rc=$?
+trap - INT TERM HUP
 [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
 if [ "$sweeping" = 1 ]; then
   sweep "$pid"
