@@ -61,7 +61,7 @@ compare_case(room.no_emulator ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:oddsum>
 # The work folders (see run_case.cmake, STALE): a reader's folder named like one is kept,
 # at the top of the temporary folder and in the tool's own; a marked one that a running
 # process holds locked is kept; a marked, unlocked one is removed, and the links it holds
-# are not followed; the tool's folder, when it is a link, is refused.
+# are not followed; the tool's folder, when it is a link or another user's, is refused.
 set(oddsum_args ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:oddsum>)
 compare_case(stale.user_folder ${oddsum_args} -DSTALE=user_folder -DSTATUS=0
   "-DSAYS=${oddsum_same}")
@@ -71,3 +71,9 @@ compare_case(stale.link_inside ${oddsum_args} -DSTALE=link_inside -DSTATUS=0
 compare_case(stale.link_parent ${oddsum_args} -DSTALE=link_parent -DSTATUS=failure
   "-DHINT=/tmp/ejemplos-compare-reader, is a link to another place (or not a folder), so the check does not use it"
   "-DREJECTS=the same text")
+if(NOT WIN32) # where a shell tells who owns a folder
+  compare_case(stale.not_yours ${oddsum_args} -DSTALE=not_yours -DSTATUS=failure
+    "-DHINT=The check cannot keep its work in "
+    "-DALSO=/tmp/ejemplos-compare-reader: that folder belongs to another user"
+    "-DREJECTS=the same text")
+endif()

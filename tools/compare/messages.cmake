@@ -674,6 +674,9 @@ catalogue(mine_refused
 catalogue(work_parent_refused
   en "The folder where the check keeps its work, {folder}, is a link to another place (or not a folder), so the check does not use it: whatever is there could be lost. Remove it, or set TMPDIR to another folder, and run this again."
   es "La carpeta donde la comprobación guarda su trabajo, {folder}, es un enlace a otro sitio (o no es una carpeta), así que la comprobación no la usa: podría perderse lo que haya allí. Bórrala, o pon en TMPDIR otra carpeta, y vuelve a ejecutar la orden.")
+catalogue(work_parent_unusable
+  en "The check cannot keep its work in {folder}: that folder belongs to another user, or cannot be made there. Set TMPDIR to a folder of your own, and run this again."
+  es "La comprobación no puede guardar su trabajo en {folder}: esa carpeta es de otro usuario, o no se puede crear ahí. Pon en TMPDIR una carpeta tuya y vuelve a ejecutar la orden.")
 catalogue(failure_work_parent
   en "compare.cmake: nothing was checked (see above)."
   es "compare.cmake: no se ha comprobado nada (mira más arriba).")

@@ -40,6 +40,15 @@ function(work_parent out out_problem)
   set(problem "")
   if(IS_SYMLINK "${parent}" OR (EXISTS "${parent}" AND NOT IS_DIRECTORY "${parent}"))
     say(problem work_parent_refused folder "${parent}")
+  elseif(NOT room_shell STREQUAL "")
+    # Where there is a shell, the folder is made for this user alone (mode 700), and one
+    # that another user made is not used: he could put a link in place of a work folder.
+    execute_process(COMMAND ${room_shell} -c
+      "[ -d \"$1\" ] || mkdir -m 700 \"$1\" 2>/dev/null; [ -d \"$1\" ] && [ -O \"$1\" ] && [ ! -h \"$1\" ]"
+      sh "${parent}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+    if(NOT rc STREQUAL "0")
+      say(problem work_parent_unusable folder "${parent}")
+    endif()
   endif()
   set(${out} "${parent}" PARENT_SCOPE)
   set(${out_problem} "${problem}" PARENT_SCOPE)
