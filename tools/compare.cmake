@@ -16,9 +16,10 @@
 #
 # The tool runs EXECUTABLE once, with no arguments and an empty standard input, in an
 # empty folder of its own that is removed afterwards, for COMPARE_TIMEOUT seconds at most
-# and, where there is a POSIX shell, with a cap on what it may write, and what it leaves
-# running stopped (see compare/room.cmake); it compares every byte it prints (the first 64 KiB) with the text of the
-# book, tests/expected/NAME.txt beside this folder. gridmax's values come from the C
+# and, where there is a POSIX shell, with a cap on each file it writes and on all it
+# writes in its folder, and what it leaves running stopped (see compare/room.cmake); it
+# says what it left. It compares every byte the program prints (the first 64 KiB) with
+# the text of the book, tests/expected/NAME.txt beside this folder. gridmax's values come from the C
 # library's rand, so its text is what gridmax_reference prints: the tool looks for it
 # in BUILD_DIR when it is given, else in build under the current folder and in this
 # project's build folders (build, build-*, out/build/*), in tests and in its
@@ -33,6 +34,12 @@
 # compare/hints.cmake); and it exits with status 1, or 2 when gridmax's values could not
 # be compared. Before CMake 3.29 a script cannot choose its exit status quietly: it then
 # ends with CMake's own "CMake Error" line and status 1, and its words tell the two apart.
+#
+# Its work goes in a folder of its own (compare-<random>) in the folder of this user's
+# work folders, ejemplos-compare-<user> in the temporary folder (TMPDIR, TEMP or TMP, else
+# /tmp), removed at its end; a run stopped with Ctrl-C leaves its own, which a later run
+# removes (see compare/run.cmake). The tool refuses that folder when it is a link, or
+# another user's.
 #
 # Line ends: on Windows a program's "\n" reaches a file as CR LF, so there (and with
 # COMPARE_CRLF) the tool takes CR LF, or LF alone, for a newline, in your text and in the

@@ -80,7 +80,9 @@ ulimit -c 0 # no core file in the room
 ulimit -f "$blocks" || exit 125
 
 # The program in the background, so that its pid is known; its standard input given again,
-# since a background job's would be /dev/null.
+# since a background job's would be /dev/null. (As any background job of a shell without
+# job control, it starts with SIGINT and SIGQUIT ignored; in a session of its own, no
+# terminal would send them anyway.)
 exec 3<&0
 if command -v setsid >/dev/null 2>&1; then
   EJEMPLOS_ROOM=$tag setsid -w "$@" <&3 3<&- &
