@@ -14,7 +14,7 @@
 //                 system has the calls (elsewhere it prints "fake: cannot" on stderr):
 //                 remove_files (removes every file of its current folder), write_file
 //                 (writes salida.txt there), many_files (writes files of 512 KiB there,
-//                 400 at most), fork (starts a child that writes its pid into
+//                 FAKE_FILES of them, 400 when not set), fork (starts a child that writes its pid into
 //                 FAKE_PIDFILE, sleeps 8 s, then writes "late" there and in salida.txt),
 //                 setsid (the same, with a child that leaves the session first),
 //                 setsid_hang (setsid, then a loop that never ends)
@@ -99,7 +99,9 @@ static bool room_slip(const std::string &then)
     }
     if (then == "many_files") {
         const std::string block(512 * 1024, 'x');
-        for (int i = 0; i < 400; i++) {
+        const std::string count = setting("FAKE_FILES");
+        const int files = count.empty() ? 400 : std::atoi(count.c_str());
+        for (int i = 0; i < files; i++) {
             std::ofstream out(("salida" + std::to_string(i) + ".txt").c_str(), std::ios::binary);
             out << block;
         }

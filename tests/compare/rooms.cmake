@@ -22,8 +22,9 @@ compare_case(room.writes_file ${fake_args} -DFAKE_THEN=write_file -DPLANT=ON -DS
   "-DSHOWS=${oddsum_same}"
   "-DHINT=Your program left a file in the folder it ran in (salida.txt); it was removed. The book's programs write no file")
 if(WIN32) # no shell to measure the folder: the files are removed afterwards
-  compare_case(room.many_files ${fake_args} -DFAKE_THEN=many_files -DPLANT=ON -DSTATUS=0
-    "-DHINT=Your program left 400 files in the folder it ran in (salida0.txt, salida1.txt")
+  compare_case(room.many_files ${fake_args} -DFAKE_THEN=many_files -DFAKE_FILES=40
+    -DPLANT=ON -DSTATUS=0
+    "-DHINT=Your program left 40 files in the folder it ran in (salida0.txt, salida1.txt")
 else()
   compare_case(room.many_files ${fake_args} -DFAKE_THEN=many_files -DPLANT=ON
     -DSTATUS=failure

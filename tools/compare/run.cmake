@@ -157,7 +157,8 @@ function(read_hex file out)
 endfunction()
 
 # run_program(exe prefix): runs exe with no arguments and an empty stdin, in a room of
-# its own (${work}/room, see room.cmake), and sets in the caller <prefix>_hex (stdout as
+# its own (${work}/<prefix>.room, see room.cmake: one for each run, so that what a
+# program stopped under Wine still holds is never taken for the next one's), and sets in the caller <prefix>_hex (stdout as
 # hex, ${read_limit} bytes at most), <prefix>_bytes (its size), <prefix>_err (stderr as
 # hex, as much), <prefix>_rc, and what room_run tells: <prefix>_cannot, <prefix>_files,
 # <prefix>_processes and <prefix>_full. The program runs through COMPARE_EMULATOR when one
@@ -168,7 +169,7 @@ endfunction()
 # <prefix>_rc "room_full". Its files go in the folder ${work}, set by the main part.
 function(run_program exe prefix)
   room_run(run PROGRAM "${exe}" EMULATOR ${COMPARE_EMULATOR}
-    ROOM "${work}/room" INFO "${work}/${prefix}.room"
+    ROOM "${work}/${prefix}.room" INFO "${work}/${prefix}.info"
     INPUT "${work}/empty" OUTPUT "${work}/${prefix}.out" ERROR "${work}/${prefix}.err"
     SECONDS ${timeout} COMMAND ${COMPARE_EMULATOR} "${exe}")
   set(hex "")
