@@ -166,7 +166,8 @@ endfunction()
 # ${write_blocks} blocks at most into each file, since a loop that never ends fills a disk
 # in a minute (a block is 512 bytes for /bin/sh, dash or bash in its POSIX mode alike: 2
 # MiB), and ${room_kib} KiB in all in its room. A run stopped for what its room held has
-# <prefix>_rc "room_full". Its files go in the folder ${work}, set by the main part.
+# <prefix>_rc "room_full"; one that was not started, the words that say why. Its files go
+# in the folder ${work}, set by the main part.
 function(run_program exe prefix)
   room_run(run PROGRAM "${exe}" EMULATOR ${COMPARE_EMULATOR}
     ROOM "${work}/${prefix}.room" INFO "${work}/${prefix}.info"
@@ -182,6 +183,8 @@ function(run_program exe prefix)
   endif()
   if(NOT run_full STREQUAL "")
     set(run_rc room_full)
+  elseif(NOT run_cannot STREQUAL "")
+    cannot_start_words(${run_cannot} "${exe}" run_rc) # for the reference program's words
   endif()
   set(${prefix}_hex "${hex}" PARENT_SCOPE)
   set(${prefix}_err "${err}" PARENT_SCOPE)
