@@ -6,6 +6,9 @@
 # so that it is always the output of the last run that finished; LOG.part is there while
 # the command runs. tools/check_mine.cmake reads LOG to show a program's warnings again on
 # a run that had nothing to compile, and to tell a compile stopped for its time.
+# Started by its path where PATH may lack the system's tools (rm, cat, mv), as it lacks sh:
+# they are looked for in their usual folders too.
+PATH=${PATH:+$PATH:}/usr/bin:/bin
 limit=$1
 log=$2
 shift 2

@@ -95,7 +95,8 @@ endfunction()
 include("${TOOL_DIR}/compare/paths.cmake")
 glob_escape("${TOOL_DIR}" tool_pattern)
 file(GLOB sources "${tool_pattern}/compare.cmake" "${tool_pattern}/compare/*.cmake"
-  "${tool_pattern}/check_mine.cmake" "${tool_pattern}/../cmake/build_folder.cmake")
+  "${tool_pattern}/check_mine.cmake")
+list(APPEND sources "${TOOL_DIR}/../cmake/build_folder.cmake")
 list(REMOVE_ITEM sources "${TOOL_DIR}/compare/catalogue.cmake")
 
 if(NOT PLANTED)

@@ -45,6 +45,14 @@ foreach(break makefile cache)
     REGEX "== oddsum: [^\n]*\noddsum: the same text as the book \\(1 line, 5 bytes\\)\n(.*\n)*--- check-mine ended with status 0\n$")
 endforeach()
 
+# PATH without sh, as some setups have it: make and ninja still start their commands with
+# /bin/sh, and so does check-mine's shared build.
+add_test(NAME mine.no_sh_on_path
+  COMMAND ${CMAKE_COMMAND} ${skip} -DMODE=no_sh -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
+          -DFIXTURE=${CMAKE_CURRENT_SOURCE_DIR}/sample -DONLY=oddsum.cpp
+          -DWORK=${work}/no_sh_on_path -P ${build_case})
+set_tests_properties(mine.no_sh_on_path PROPERTIES SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")
+
 # A build that takes longer than its bound (2 seconds here) is stopped, and said so; the
 # programs beside it are checked all the same.
 add_test(NAME mine.stopped

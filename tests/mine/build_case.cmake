@@ -7,6 +7,8 @@
 #   cmake -DMODE=recover -DSETTINGS=file -DFIXTURE=dir [-DONLY=name] -DWORK=dir
 #         -DBREAK=makefile|cache -P build_case.cmake
 #   cmake -DMODE=stopped -DSETTINGS=file -DFIXTURE=dir -DWORK=dir -P build_case.cmake
+#   cmake -DMODE=no_sh -DSETTINGS=file -DFIXTURE=dir [-DONLY=name] -DWORK=dir
+#         -P build_case.cmake
 #   cmake -DMODE=lock -DSETTINGS=file -DWORK=dir -DHOLD=s -DWAIT=s [-DFIXTURE=dir]
 #         [-DSTATUS=0|failure] -P build_case.cmake
 #
@@ -25,6 +27,9 @@
 # #include names a pipe that nobody writes. It must fail within a minute, after it
 # checked the others; where the compiles run through logged.sh, the busy one must have
 # ended by its own bound there.
+# no_sh: check-mine on FIXTURE with a PATH that holds the compiler and what it starts (as,
+# ld), and no sh nor any other tool: it must end with success, and where make or ninja
+# builds, build the programs in one run.
 # lock: a second check-mine against a first one, stood in for by a script that takes its
 # lock and holds it HOLD seconds (or until the second has ended); the second waits WAIT
 # seconds at most, on FIXTURE (by default an empty folder).
@@ -192,13 +197,41 @@ function(check what expect_ok)
   set(rc "${rc}" PARENT_SCOPE)
 endfunction()
 
-if(MODE STREQUAL "recover")
+if(MODE STREQUAL "no_sh")
+  if(CMAKE_HOST_WIN32)
+    file(WRITE "${WORK}/skipped.txt" "a PATH without sh is every Windows PATH")
+    skipped("a PATH without sh is every Windows PATH")
+    return()
+  endif()
+  # PATH names one folder, with links to the compiler and the tools it starts, and no
+  # sh (nor rm, cat, mv...). check-mine names the build tool and CMake by their paths;
+  # make and ninja start their commands with /bin/sh.
+  include("${SETTINGS}")
+  set(tools "${WORK}/tools")
+  file(MAKE_DIRECTORY "${tools}")
+  get_filename_component(compiler_name "${mine_cxx_compiler}" NAME)
+  file(CREATE_LINK "${mine_cxx_compiler}" "${tools}/${compiler_name}" SYMBOLIC)
+  foreach(tool as ld ld.bfd ld.gold ld.lld)
+    find_program(found_${tool} ${tool})
+    if(found_${tool})
+      file(CREATE_LINK "${found_${tool}}" "${tools}/${tool}" SYMBOLIC)
+    endif()
+  endforeach()
+  set(ENV{PATH} "${tools}")
+  check("check-mine with no sh on PATH" TRUE)
+  file(READ "${check_dir}/built-alone.txt" alone)
+  if(NOT CMAKE_HOST_WIN32 AND mine_generator MATCHES "^(Unix Makefiles|Ninja)$"
+      AND NOT alone STREQUAL "")
+    message(FATAL_ERROR "check-mine built these programs on their own:\n${alone}\n${out}")
+  endif()
+elseif(MODE STREQUAL "recover")
   check("check-mine" TRUE)
   set(build "${check_dir}/build")
   if(BREAK STREQUAL "makefile")
     file(REMOVE "${build}/Makefile" "${build}/build.ninja")
   else()
-    file(GLOB entries LIST_DIRECTORIES true "${build}/*")
+    glob_escape("${build}" pattern)
+    file(GLOB entries LIST_DIRECTORIES true "${pattern}/*")
     list(REMOVE_ITEM entries "${build}/CMakeCache.txt")
     file(REMOVE_RECURSE ${entries})
   endif()
