@@ -67,9 +67,10 @@ math(EXPR lock_wait "6 * (${build_limit} + 2 * ${run_seconds}) + ${build_limit}"
 if(MINE_LOCK_WAIT MATCHES "^[0-9]+$")
   set(lock_wait ${MINE_LOCK_WAIT})
 endif()
-# A compile that failed having used nearly all of it (the clock's steps are coarse) was
-# stopped by that bound.
-math(EXPR build_limit_ms "${build_limit} * 950")
+# A compile that failed having used most of it was stopped by that bound: the times the
+# shell reports are sampled, and on a busy machine fall short of what the system counted
+# against the bound by a tenth or more.
+math(EXPR build_limit_ms "${build_limit} * 750")
 # The reader's language, as the reader's check chooses it: COMPARE_LANGUAGE (given when
 # the project was configured), else the locale, else on Windows the registry.
 set(COMPARE_LANGUAGE "${mine_language}")
