@@ -9,10 +9,11 @@
 # folder, and how the build was made (generator, compiler, toolchain, emulator). The
 # tests give another FOLDER, another CHECK_DIR for the copies and their build (by default
 # mine-check in the build), the language, and shorter bounds: the seconds a program's
-# build may take, and those it waits for another check-mine on the same build to end. For each program of his it shows the
-# compiler's warnings (on every run, whether his file was compiled again or not), then the
-# verdict and the hints of tools/compare.cmake, and where the program broke memory, the
-# line of his file in plain words before the sanitizer's own report. A program that does
+# build may take, and those it waits for another check-mine on the same build to end.
+# For each program of his it shows the compiler's warnings (on every run, whether his file
+# was compiled again or not), then the verdict and the hints of tools/compare.cmake, and
+# where the program broke memory, the line of his file in plain words before the
+# sanitizer's own report. A program that does
 # not compile is named with the compiler's message, and the others are built and checked
 # all the same. It ends with success when every program of his prints the book's text, or
 # when there is none; otherwise with a failure.
@@ -248,7 +249,10 @@ function(configure)
   execute_process(COMMAND ${CMAKE_COMMAND} ${args}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT ${limit})
   if(NOT rc EQUAL 0)
-    message("${out}\n${rc}")
+    if(NOT rc MATCHES "^[0-9]+$")
+      string(APPEND out "\n${rc}") # "Process terminated due to timeout", and the like
+    endif()
+    message("${out}")
     file(REMOVE_RECURSE "${build}")
     set(ok FALSE PARENT_SCOPE)
     return()
