@@ -216,7 +216,9 @@ if(USAGE)
   endif()
 endif()
 
-file(GLOB left LIST_DIRECTORIES true "${WORK}/tmp/*")
+include("${CMAKE_CURRENT_LIST_DIR}/../../tools/compare/paths.cmake")
+glob_escape("${WORK}" work_pattern) # the build's folder may hold brackets
+file(GLOB left LIST_DIRECTORIES true "${work_pattern}/tmp/*")
 foreach(kept IN LISTS stale_kept)
   if(NOT kept IN_LIST left)
     string(APPEND problems "removed what it should have left: ${kept}\n")
