@@ -38,14 +38,17 @@ function(find_reference out)
 endfunction()
 
 # project_build(dir out): whether dir is a build of this project: its CMakeCache.txt names
-# this project's folder as its source (CMAKE_HOME_DIRECTORY, or Ejemplos_SOURCE_DIR).
+# this project's folder as the source of the project Ejemplos (Ejemplos_SOURCE_DIR). A
+# cache whose CMAKE_HOME_DIRECTORY alone names it is of a configure that stopped before
+# the project began, as the project's refusal of the reader's own folder leaves it
+# (cmake/build_folder.cmake): nothing can be built there.
 function(project_build dir out)
   set(${out} FALSE PARENT_SCOPE)
   if(NOT EXISTS "${dir}/CMakeCache.txt" OR IS_DIRECTORY "${dir}/CMakeCache.txt")
     return()
   endif()
   file(STRINGS "${dir}/CMakeCache.txt" entries LIMIT_INPUT ${read_limit}
-    REGEX "^(CMAKE_HOME_DIRECTORY|Ejemplos_SOURCE_DIR):[A-Z]+=")
+    REGEX "^Ejemplos_SOURCE_DIR:[A-Z]+=")
   get_filename_component(source "${source_dir}" REALPATH)
   foreach(entry IN LISTS entries)
     string(REGEX REPLACE "^[^=]*=" "" named "${entry}")
