@@ -27,7 +27,7 @@ set(left "CMake has already written two things of its own in")
 mine_build_folder(his_folder            "mis programas"       "mis programas"               en       OFF     "The build folder ${work}/folder_his_folder/mis programas is your folder of programs.")
 mine_build_folder(his_folder_leftovers  "mis programas"       "mis programas"               en       OFF     "${left} ${work}/folder_his_folder_leftovers/mis programas: the file CMakeCache.txt and the folder CMakeFiles. You may delete those two")
 mine_build_folder(his_program_folder    "mis programas"       "mis programas/Dotleader"     es       OFF     "La carpeta de compilación ${work}/folder_his_program_folder/mis programas/Dotleader es la carpeta de tu dotleader")
-mine_build_folder(hash_in_path          "mis programas"       "clase #3/build"              en       OFF     "holds a #, which make and ninja read as the start of a note of their own")
+mine_build_folder(hash_in_path          "mis programas"       "clase #3/build"              en       OFF     "holds a #, which make and ninja read as the start of a comment")
 mine_build_folder(project_in_documents  "Documentos"          "Documentos/ejemplos/build"   en       ON      "")
 
 # A configure of check-mine's build that did not end (Ctrl-C, a full disk) leaves a cache

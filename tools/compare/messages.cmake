@@ -688,10 +688,10 @@ catalogue(mine_build_left_behind
   en "CMake has already written two things of its own in {build}: the file CMakeCache.txt and the folder CMakeFiles. You may delete those two; everything else there is yours, and was not touched."
   es "CMake ya ha escrito dos cosas suyas en {build}: el archivo CMakeCache.txt y la carpeta CMakeFiles. Puedes borrar esas dos; todo lo demás que hay ahí es tuyo, y no se ha tocado.")
 catalogue(mine_build_hash
-  en "The path of the build folder {build} holds a #, which make and ninja read as the start of a note of their own: CMake would stop with an error further on. Make the build in a folder whose path holds no #:\n  cmake -S {source} -B {suggested}"
+  en "The path of the build folder {build} holds a #, which make and ninja read as the start of a comment: CMake would stop with an error further on. Make the build in a folder whose path holds no #:\n  cmake -S {source} -B {suggested}"
   es "La ruta de la carpeta de compilación {build} contiene un #, que make y ninja leen como el comienzo de un comentario suyo: CMake se pararía con un error más adelante. Compila en una carpeta cuya ruta no contenga ningún #:\n  cmake -S {source} -B {suggested}")
 catalogue(mine_build_hash_project
-  en "The path of the project's folder {source} holds a #, which make and ninja read as the start of a note of their own: CMake would stop with an error further on. Move the project to a folder whose path holds no # (or rename the folder that has it), and build it there."
+  en "The path of the project's folder {source} holds a #, which make and ninja read as the start of a comment: CMake would stop with an error further on. Move the project to a folder whose path holds no # (or rename the folder that has it), and build it there."
   es "La ruta de la carpeta del proyecto {source} contiene un #, que make y ninja leen como el comienzo de un comentario suyo: CMake se pararía con un error más adelante. Mueve el proyecto a una carpeta cuya ruta no contenga ningún # (o cámbiale el nombre a la carpeta que lo tiene) y compílalo ahí.")
 catalogue(mine_build_stopped PLURAL seconds
   en "{name}: building {files} took longer than {seconds} second, so it was stopped. A program of the book builds in a few seconds: does your file #include something that is not a header (a .cpp file, or a file that never ends)? Mend it, then run this again."
