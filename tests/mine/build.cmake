@@ -9,16 +9,20 @@ set(build_case ${CMAKE_CURRENT_SOURCE_DIR}/build_case.cmake)
 # own build folder, is his usual case and is built. Each row is a configure; a refused one
 # ends before the compiler is looked for.
 #
+# A configure made for this machine, in every lane: with what CMake found of the compiler
+# here, unless this build is made for another system.
+#
 # mine_build_folder(case reader_folder build_folder language allowed says)
 function(mine_build_folder case mine build language allowed says)
   set(args -DMODE=folder -DSOURCE=${PROJECT_SOURCE_DIR} -DWORK=${work}/folder_${case}
-      "-DMINE=${mine}" "-DBUILD=${build}" -DLANGUAGE=${language} "-DSAYS=${says}"
-      -DFOUND_IN=${CMAKE_BINARY_DIR})
+      "-DMINE=${mine}" "-DBUILD=${build}" -DLANGUAGE=${language} "-DSAYS=${says}")
+  if(NOT CMAKE_CROSSCOMPILING)
+    list(APPEND args -DFOUND_IN=${CMAKE_BINARY_DIR})
+  endif()
   if(allowed)
     list(APPEND args -DALLOWED=ON)
   endif()
-  add_test(NAME mine.build_folder.${case} COMMAND ${CMAKE_COMMAND} ${skip_project} ${args}
-    -P ${build_case})
+  add_test(NAME mine.build_folder.${case} COMMAND ${CMAKE_COMMAND} ${args} -P ${build_case})
   set_tests_properties(mine.build_folder.${case} PROPERTIES
     SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")
 endfunction()
@@ -47,8 +51,12 @@ endforeach()
 
 # PATH without sh, as some setups have it: make and ninja still start their commands with
 # /bin/sh, and so does check-mine's shared build.
+set(skip_no_sh "${skip}")
+if(CMAKE_CROSSCOMPILING AND skip STREQUAL "")
+  set(skip_no_sh "-DSKIP=the programs start through Wine, which looks for tools of its own on PATH")
+endif()
 add_test(NAME mine.no_sh_on_path
-  COMMAND ${CMAKE_COMMAND} ${skip} -DMODE=no_sh -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
+  COMMAND ${CMAKE_COMMAND} ${skip_no_sh} -DMODE=no_sh -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
           -DFIXTURE=${CMAKE_CURRENT_SOURCE_DIR}/sample -DONLY=oddsum.cpp
           -DWORK=${work}/no_sh_on_path -P ${build_case})
 set_tests_properties(mine.no_sh_on_path PROPERTIES SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")

@@ -34,6 +34,7 @@
 # lock and holds it HOLD seconds (or until the second has ended); the second waits WAIT
 # seconds at most, on FIXTURE (by default an empty folder).
 #
+# With SKIP the case is skipped, for the reason given, and so are those of its output.
 # recover, stopped and lock keep what check-mine printed in WORK/output.txt, ended by a line
 # "--- check-mine ended with status N", for the cases of expect.cmake.
 
@@ -75,6 +76,11 @@ endif()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+if(DEFINED SKIP)
+  file(WRITE "${WORK}/skipped.txt" "${SKIP}") # for the cases of expect.cmake on this run
+  skipped("${SKIP}")
+  return()
+endif()
 
 # reader_files(folder out): his files under folder, each "path|sha256", and his folders.
 function(reader_files folder out)
