@@ -4,10 +4,8 @@
 # text with tools/compare.cmake. A file of his that does not compile never touches the
 # book's programs, `run` or `check`.
 
-set(EJEMPLOS_MINE "${PROJECT_SOURCE_DIR}/mis-programas" CACHE PATH
-  "The folder with your own versions of the programs (NAME.cpp, or NAME/main.cpp)")
-set(COMPARE_LANGUAGE "" CACHE STRING
-  "The language of check-mine's report: en or es (empty: the system's, as tools/compare.cmake chooses it)")
+# EJEMPLOS_MINE and COMPARE_LANGUAGE are set in cmake/build_folder.cmake, which refuses a
+# build made in his folder.
 file(TO_CMAKE_PATH "${EJEMPLOS_MINE}" mine_folder)
 get_filename_component(mine_folder "${mine_folder}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
 

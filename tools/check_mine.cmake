@@ -2,15 +2,18 @@
 # target check-mine runs it.
 #
 #   cmake -DSETTINGS=build/mine/settings.cmake [-DCONFIG=Debug] [-DCOMPARE_LANGUAGE=en|es]
-#         [-DFOLDER=dir] [-DCHECK_DIR=dir] -P tools/check_mine.cmake
+#         [-DFOLDER=dir] [-DCHECK_DIR=dir] [-DMINE_BUILD_SECONDS=s] [-DMINE_LOCK_WAIT=s]
+#         -P tools/check_mine.cmake
 #
 # SETTINGS is written by cmake/mine.cmake when the project is configured: the reader's
 # folder, and how the build was made (generator, compiler, toolchain, emulator). The
 # tests give another FOLDER, another CHECK_DIR for the copies and their build (by default
-# mine-check in the build), and the language. For each program of his it shows the
-# compiler's warnings (on every run, whether his file was compiled again or not), then the
-# verdict and the hints of tools/compare.cmake, and where the program broke memory, the
-# line of his file in plain words before the sanitizer's own report. A program that does
+# mine-check in the build), the language, and shorter bounds: the seconds a program's
+# build may take, and those it waits for another check-mine on the same build to end.
+# For each program of his it shows the compiler's warnings (on every run, whether his file
+# was compiled again or not), then the verdict and the hints of tools/compare.cmake, and
+# where the program broke memory, the line of his file in plain words before the
+# sanitizer's own report. A program that does
 # not compile is named with the compiler's message, and the others are built and checked
 # all the same. It ends with success when every program of his prints the book's text, or
 # when there is none; otherwise with a failure.
@@ -44,17 +47,33 @@ foreach(part limits paths room)
   include(${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake)
 endforeach()
 set(time_limit ${run_seconds}) # seconds a program of his may run, as in the reader's check
-find_program(shell sh)
+# A script finds programs on PATH alone; make and ninja start their commands with /bin/sh
+# whatever PATH holds, and so may this.
+find_program(shell sh PATHS /bin /usr/bin)
 # Where the build tool runs its commands through a POSIX shell (make and ninja, except on
 # Windows), the programs are built in one run, and each compile's output is kept apart
 # (cmake/mine/logged.sh); elsewhere each program is built on its own. The paths go into
-# the build's commands in single quotes.
+# the build's commands quoted for the shell and for the build tool (cmake/mine).
 set(logged FALSE)
 if(shell AND NOT CMAKE_HOST_WIN32 AND mine_generator MATCHES "^(Unix Makefiles|Ninja)$"
-    AND NOT mine_cxx_compiler_id STREQUAL "MSVC"
-    AND NOT "${shell}${mine_project_dir}" MATCHES "['\"$`\\]")
+    AND NOT mine_cxx_compiler_id STREQUAL "MSVC")
   set(logged TRUE)
 endif()
+# The seconds each program's build may take, and those a second check-mine on the same
+# build waits for the first to end: as long as the first may take (the build and two runs
+# of each program, and a configure). The tests give shorter ones.
+set(build_limit ${build_seconds})
+if(MINE_BUILD_SECONDS MATCHES "^[1-9][0-9]*$")
+  set(build_limit ${MINE_BUILD_SECONDS})
+endif()
+math(EXPR lock_wait "6 * (${build_limit} + 2 * ${run_seconds}) + ${build_limit}")
+if(MINE_LOCK_WAIT MATCHES "^[0-9]+$")
+  set(lock_wait ${MINE_LOCK_WAIT})
+endif()
+# A compile that failed having used most of it was stopped by that bound: the times the
+# shell reports are sampled, and on a busy machine fall short of what the system counted
+# against the bound by a tenth or more.
+math(EXPR build_limit_ms "${build_limit} * 750")
 # The reader's language, as the reader's check chooses it: COMPARE_LANGUAGE (given when
 # the project was configured), else the locale, else on Windows the registry.
 set(COMPARE_LANGUAGE "${mine_language}")
@@ -152,17 +171,36 @@ function(copy_sources)
   write_if_changed("${check_dir}/programs.cmake" "${list}")
 endfunction()
 
-# configure(): makes the build of the copies, the first time, as the project's build is
-# made. Sets ok in the caller.
+# generator_file(out): the file the generator writes last of its own, whose absence tells
+# a build that was never generated: build.ninja, Makefile, the solution of Visual Studio,
+# Xcode's project; "" for another generator.
+function(generator_file out)
+  set(file "")
+  if(mine_generator MATCHES "Ninja")
+    set(file build.ninja)
+  elseif(mine_generator MATCHES "Makefiles$")
+    set(file Makefile)
+  elseif(mine_generator MATCHES "^Visual Studio")
+    set(file MisProgramas.sln)
+  elseif(mine_generator STREQUAL "Xcode")
+    set(file MisProgramas.xcodeproj/project.pbxproj)
+  endif()
+  set(${out} "${file}" PARENT_SCOPE)
+endfunction()
+
+# configure(): makes the build of the copies, as the project's build is made: the first
+# time, and again whenever the last one did not end well. A configure stopped halfway (by
+# Ctrl-C, or a full disk) leaves a cache with no build files, which the build tool cannot
+# use: the build is known to be whole by the stamp written after a configure that ended
+# well, holding its command line, and by the generator's main file. Sets ok in the caller.
 function(configure)
   set(ok TRUE PARENT_SCOPE)
-  if(EXISTS "${check_dir}/build/CMakeCache.txt")
-    return()
-  endif()
-  set(args -S "${mine_project_dir}/cmake/mine" -B "${check_dir}/build"
+  set(build "${check_dir}/build")
+  set(stamp "${build}/configured.txt")
+  set(args -S "${mine_project_dir}/cmake/mine" -B "${build}"
       -G "${mine_generator}" "-DMINE_LIST=${check_dir}/programs.cmake")
   if(logged)
-    list(APPEND args "-DMINE_LOG_SHELL=${shell}")
+    list(APPEND args "-DMINE_LOG_SHELL=${shell}" "-DMINE_BUILD_SECONDS=${build_limit}")
   endif()
   # Whether the compiler has the sanitizers, where the project's build has asked it.
   if(DEFINED mine_sanitizers AND NOT mine_sanitizers STREQUAL "")
@@ -191,27 +229,53 @@ function(configure)
       list(APPEND args ${option} "${value}")
     endif()
   endforeach()
+  generator_file(main_file)
+  if(EXISTS "${stamp}" AND (main_file STREQUAL "" OR EXISTS "${build}/${main_file}"))
+    file(READ "${stamp}" stamped)
+    if(stamped STREQUAL "${args}")
+      return()
+    endif()
+  endif()
+  # Anything else there is a configure's that did not end, or of other settings.
+  file(REMOVE_RECURSE "${build}")
   # The same compiler was found when the project was configured, by this CMake: what CMake
   # found then is copied into the new build, which takes it instead of looking again.
   set(found "${mine_binary_dir}/CMakeFiles/${CMAKE_VERSION}")
   if(EXISTS "${found}/CMakeCXXCompiler.cmake" AND EXISTS "${found}/CMakeSystem.cmake")
     file(COPY "${found}/CMakeCXXCompiler.cmake" "${found}/CMakeSystem.cmake"
-      DESTINATION "${check_dir}/build/CMakeFiles/${CMAKE_VERSION}")
+      DESTINATION "${build}/CMakeFiles/${CMAKE_VERSION}")
     list(APPEND args -DCMAKE_PLATFORM_INFO_INITIALIZED:INTERNAL=1)
   endif()
+  # Bounded, like every step: a configure asks the compiler a question or two.
+  math(EXPR limit "5 * ${build_seconds}")
   execute_process(COMMAND ${CMAKE_COMMAND} ${args}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT ${limit})
   if(NOT rc EQUAL 0)
+    if(NOT rc MATCHES "^[0-9]+$")
+      string(APPEND out "\n${rc}") # "Process terminated due to timeout", and the like
+    endif()
     message("${out}")
-    file(REMOVE_RECURSE "${check_dir}/build")
+    file(REMOVE_RECURSE "${build}")
     set(ok FALSE PARENT_SCOPE)
+    return()
   endif()
+  list(REMOVE_ITEM args -DCMAKE_PLATFORM_INFO_INITIALIZED:INTERNAL=1)
+  file(WRITE "${stamp}" "${args}")
 endfunction()
 
 # build_all(): builds all his programs in one run of the build tool, in parallel, going
 # on past a file that does not compile. Each compile's and link's output is kept apart
-# (logged.sh), and check_program reads it there.
+# (logged.sh), and check_program reads it there. Each compile and link may take
+# build_limit seconds of processor time (logged.sh), and the run as a whole that for each
+# program and one more (for CMake's own step, when his files changed): a compile that waits
+# without end is stopped with the run. Sets build_stopped in the caller when it was.
 function(build_all)
+  # What a run stopped before left of the compiles it was making.
+  glob_escape("${check_dir}" dir)
+  file(GLOB parts "${dir}/src/*/*.log.part" "${dir}/build/bin/*.log.part")
+  if(NOT parts STREQUAL "")
+    file(REMOVE ${parts})
+  endif()
   set(parallel "")
   if("$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" STREQUAL "")
     cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
@@ -221,20 +285,77 @@ function(build_all)
   if(mine_generator MATCHES "^Ninja")
     set(keep_going -k 0)
   endif()
+  list(LENGTH mine_names count)
+  math(EXPR limit "(${count} + 1) * ${build_limit}")
   execute_process(COMMAND ${CMAKE_COMMAND} --build "${check_dir}/build" ${parallel}
                           -- ${keep_going}
-    OUTPUT_QUIET ERROR_QUIET)
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT ${limit})
+  set(build_stopped FALSE PARENT_SCOPE)
+  if(NOT rc MATCHES "^[0-9]+$")
+    set(build_stopped TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# processor_ms(line out): the milliseconds of processor time on a line of the shell's
+# `times` ("0m1.250s 0m0.030s": user and system), added up; "" when it holds none.
+function(processor_ms line out)
+  string(REGEX MATCHALL "[0-9]+m[0-9]+(\\.[0-9]*)?s" times "${line}")
+  set(total "")
+  if(NOT times STREQUAL "")
+    set(total 0)
+  endif()
+  foreach(time IN LISTS times)
+    string(REGEX MATCH "^([0-9]+)m([0-9]+)\\.?([0-9]*)s$" time "${time}")
+    set(minutes ${CMAKE_MATCH_1})
+    set(seconds ${CMAKE_MATCH_2})
+    string(SUBSTRING "${CMAKE_MATCH_3}000" 0 3 thousandths)
+    string(REGEX REPLACE "^0+([0-9])" "\\1" thousandths "${thousandths}")
+    math(EXPR total "${total} + ${minutes} * 60000 + ${seconds} * 1000 + ${thousandths}")
+  endforeach()
+  set(${out} "${total}" PARENT_SCOPE)
+endfunction()
+
+# read_log(file): what logged.sh kept of a compile or a link. Sets in the caller
+# log_status (its exit status, or "" when the file is not whole), log_stopped (TRUE when it
+# failed having used the processor time it may: build_limit_ms) and log_text (what it
+# printed).
+function(read_log file)
+  set(log_status "" PARENT_SCOPE)
+  set(log_stopped FALSE PARENT_SCOPE)
+  set(log_text "" PARENT_SCOPE)
+  file(READ "${file}" output)
+  if(NOT output MATCHES "^status ([0-9]+)\n[^\n]*\n([^\n]*)\n")
+    return()
+  endif()
+  set(status ${CMAKE_MATCH_1})
+  processor_ms("${CMAKE_MATCH_2}" used)
+  string(REGEX REPLACE "^status [0-9]+\n[^\n]*\n[^\n]*\n" "" output "${output}")
+  set(log_status ${status} PARENT_SCOPE)
+  set(log_text "${output}" PARENT_SCOPE)
+  if(NOT status EQUAL 0 AND NOT used STREQUAL "" AND NOT used LESS build_limit_ms)
+    set(log_stopped TRUE PARENT_SCOPE)
+  endif()
 endfunction()
 
 # logged_build(name): what the build of program name printed and whether it was built, from
 # the outputs that logged.sh kept of its compiles and its link. Sets in the caller rc (0
 # when it was built, 1 when a compile or the link failed, "" when the outputs do not tell,
-# as when the build stopped before them) and out.
+# as when the build stopped before them), out, and stopped (TRUE when a compile or the link
+# was stopped for its time, by logged.sh or with the whole run).
 function(logged_build name)
   set(rc "" PARENT_SCOPE)
   set(out "" PARENT_SCOPE)
+  set(stopped FALSE PARENT_SCOPE)
   file(READ "${check_dir}/build/programs-${CONFIG}/${name}.txt" executable)
   set(logs "")
+  foreach(copy IN LISTS mine_copies_${name} ITEMS "${executable}")
+    # A compile that was still going when the run was stopped for its time.
+    if(build_stopped AND EXISTS "${copy}.log.part")
+      set(rc 1 PARENT_SCOPE)
+      set(stopped TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
   foreach(copy IN LISTS mine_copies_${name})
     # Each output must be newer than its copy: an older one is of an earlier text.
     if(NOT EXISTS "${copy}.log" OR NOT "${copy}.log" IS_NEWER_THAN "${copy}")
@@ -244,6 +365,7 @@ function(logged_build name)
   endforeach()
   set(text "")
   set(status 0)
+  set(any_stopped FALSE)
   foreach(log IN LISTS logs ITEMS "${executable}.log")
     if(log STREQUAL "${executable}.log" AND NOT status EQUAL 0)
       break() # a file did not compile: the program was not linked
@@ -251,15 +373,17 @@ function(logged_build name)
     if(NOT EXISTS "${log}")
       return()
     endif()
-    file(READ "${log}" output)
-    if(NOT output MATCHES "^status ([0-9]+)\n")
+    read_log("${log}")
+    if(log_status STREQUAL "")
       return()
     endif()
-    if(NOT CMAKE_MATCH_1 EQUAL 0)
+    if(NOT log_status EQUAL 0)
       set(status 1)
     endif()
-    string(REGEX REPLACE "^status [0-9]+\n" "" output "${output}")
-    string(APPEND text "${output}")
+    if(log_stopped)
+      set(any_stopped TRUE)
+    endif()
+    string(APPEND text "${log_text}")
   endforeach()
   if(status EQUAL 0)
     foreach(log IN LISTS logs)
@@ -270,6 +394,7 @@ function(logged_build name)
   endif()
   set(rc ${status} PARENT_SCOPE)
   set(out "${text}" PARENT_SCOPE)
+  set(stopped ${any_stopped} PARENT_SCOPE)
 endfunction()
 
 # compiler_text(output out): what the compiler said in a build's output, without the
@@ -642,6 +767,7 @@ function(check_program name)
   message("${text}")
 
   set(rc "")
+  set(stopped FALSE)
   if(logged)
     logged_build(${name})
   endif()
@@ -657,9 +783,27 @@ function(check_program name)
     if(NOT "${CONFIG}" STREQUAL "")
       set(config_args --config ${CONFIG})
     endif()
+    # Bounded in time, as each compile is where logged.sh runs them; Visual Studio's
+    # builds, which start no launcher, are bounded here alone.
     execute_process(COMMAND ${CMAKE_COMMAND} --build "${check_dir}/build" --target mine-${name}
                             ${config_args}
-      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT ${build_limit})
+    if(NOT rc MATCHES "^[0-9]+$")
+      set(stopped TRUE)
+    elseif(logged AND NOT rc EQUAL 0)
+      # Was a compile stopped by its bound? What the build printed is kept.
+      set(build_out "${out}")
+      logged_build(${name})
+      set(out "${build_out}")
+      set(rc 1)
+    endif()
+  endif()
+  if(stopped)
+    # What the compiler said as it was stopped is of no help to him: the time is.
+    say(text mine_build_stopped name ${name} files "${shown_files}" seconds ${build_limit})
+    message("${text}")
+    set(failed ${failed} ${name} PARENT_SCOPE)
+    return()
   endif()
   compiler_text("${out}" compiler)
   shorten_paths("${compiler}" compiler)
@@ -699,7 +843,8 @@ function(check_program name)
     room_run(sanitized PROGRAM "${executable}" ROOM "${logs}/room" INFO "${logs}/info"
       INPUT "${logs}/empty" OUTPUT "${logs}/stdout" ERROR "${logs}/stderr"
       SECONDS ${time_limit} COMMAND "${executable}")
-    file(GLOB reports "${logs}/report*")
+    glob_escape("${logs}" pattern)
+    file(GLOB reports "${pattern}/report*")
     list(SORT reports)
     foreach(file "${logs}/stderr" ${reports}) # gcc's UBSan writes on stderr, and first
       if(EXISTS "${file}")
@@ -760,10 +905,29 @@ endfunction()
 
 set(failed "")
 set(language_slip "")
+set(lock_slip "")
+set(build_stopped FALSE)
+if(NOT compare_language STREQUAL "")
+  # One check-mine at a time on a build: a second one, which would write the same copies
+  # and build them at once, waits for the first (which ends within lock_wait), and says so.
+  file(MAKE_DIRECTORY "${check_dir}")
+  file(LOCK "${check_dir}/lock" GUARD PROCESS TIMEOUT 0 RESULT_VARIABLE locked)
+  if(NOT locked EQUAL 0)
+    mine_shown_path("${mine_binary_dir}" shown)
+    say(text mine_lock_waiting folder "${shown}" seconds ${lock_wait})
+    message("${text}")
+    file(LOCK "${check_dir}/lock" GUARD PROCESS TIMEOUT ${lock_wait} RESULT_VARIABLE locked)
+    if(NOT locked EQUAL 0)
+      say(lock_slip mine_lock_timeout seconds ${lock_wait})
+    endif()
+  endif()
+endif()
 if(compare_language STREQUAL "")
   # A language it does not have is a slip in the option: said in English, before any build.
   set(compare_language en)
   say(language_slip mine_unknown_language language "${mine_language}")
+elseif(NOT lock_slip STREQUAL "")
+  # The other check-mine is still at work: nothing is touched.
 else()
   mine_find("${mine_folder}")
   foreach(note IN LISTS mine_notes)
@@ -841,6 +1005,8 @@ endif()
 message("")
 if(NOT language_slip STREQUAL "")
   set(sentence "${language_slip}")
+elseif(NOT lock_slip STREQUAL "")
+  set(sentence "${lock_slip}")
 elseif(NOT failed STREQUAL "")
   list(JOIN failed ", " failed_list)
   say(sentence mine_failed names "${failed_list}")

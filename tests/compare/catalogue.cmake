@@ -91,7 +91,12 @@ function(catalogue_problems catalogue sources out)
   set(${out} "${problems}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB sources "${TOOL_DIR}/compare.cmake" "${TOOL_DIR}/compare/*.cmake" "${TOOL_DIR}/check_mine.cmake")
+# The project's configure says its refusal of a build folder from the catalogue too.
+include("${TOOL_DIR}/compare/paths.cmake")
+glob_escape("${TOOL_DIR}" tool_pattern)
+file(GLOB sources "${tool_pattern}/compare.cmake" "${tool_pattern}/compare/*.cmake"
+  "${tool_pattern}/check_mine.cmake")
+list(APPEND sources "${TOOL_DIR}/../cmake/build_folder.cmake")
 list(REMOVE_ITEM sources "${TOOL_DIR}/compare/catalogue.cmake")
 
 if(NOT PLANTED)

@@ -112,7 +112,9 @@ endfunction()
 # past a file that does not compile to build the programs that come after it.
 set(ENV{CMAKE_BUILD_PARALLEL_LEVEL} 2)
 file(REMOVE_RECURSE "${WORK}")
-file(GLOB fixture_files LIST_DIRECTORIES true "${FIXTURE}/*")
+include("${CMAKE_CURRENT_LIST_DIR}/../../tools/compare/paths.cmake")
+glob_escape("${FIXTURE}" fixture_pattern) # a folder's name may hold brackets
+file(GLOB fixture_files LIST_DIRECTORIES true "${fixture_pattern}/*")
 
 if(MODE STREQUAL "project")
   string(ASCII 195 169 e_acute) # an e with an acute accent, in UTF-8

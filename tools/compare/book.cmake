@@ -2,6 +2,8 @@
 # the C library's rand, what gridmax_reference prints on this platform; without it, the
 # layout of gridmax's text filled with the reader's values.
 
+include("${CMAKE_CURRENT_LIST_DIR}/paths.cmake") # glob_escape
+
 # find_reference(out): the gridmax_reference that matches your program, or "". It is
 # looked for in the build folders a reader has: BUILD_DIR when it is given; else build
 # in the current folder, and in this project's folder build, the presets' build-* and
@@ -13,8 +15,9 @@ function(find_reference out)
   if(build_dir_given)
     set(builds "${build_dir}")
   else()
-    file(GLOB presets LIST_DIRECTORIES true "${source_dir}/build-*")
-    file(GLOB studio LIST_DIRECTORIES true "${source_dir}/out/build/*")
+    glob_escape("${source_dir}" source_pattern) # C:/clases [2026] is a folder, not a pattern
+    file(GLOB presets LIST_DIRECTORIES true "${source_pattern}/build-*")
+    file(GLOB studio LIST_DIRECTORIES true "${source_pattern}/out/build/*")
     set(builds "${build_dir}" "${source_dir}/build" ${presets} ${studio})
     list(REMOVE_DUPLICATES builds)
   endif()
@@ -34,13 +37,70 @@ function(find_reference out)
   endforeach()
 endfunction()
 
-# how_to_build_reference(out): the words that tell how to build gridmax_reference: in
-# BUILD_DIR when it is given, else in this project's build folder; in the build that is
-# there, or in a new one.
+# project_build(dir out): whether dir is a build of this project: its CMakeCache.txt names
+# this project's folder as the source of the project Ejemplos (Ejemplos_SOURCE_DIR). A
+# cache whose CMAKE_HOME_DIRECTORY alone names it is of a configure that stopped before
+# the project began, as the project's refusal of the reader's own folder leaves it
+# (cmake/build_folder.cmake): nothing can be built there.
+function(project_build dir out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(NOT EXISTS "${dir}/CMakeCache.txt" OR IS_DIRECTORY "${dir}/CMakeCache.txt")
+    return()
+  endif()
+  file(STRINGS "${dir}/CMakeCache.txt" entries LIMIT_INPUT ${read_limit}
+    REGEX "^Ejemplos_SOURCE_DIR:[A-Z]+=")
+  get_filename_component(source "${source_dir}" REALPATH)
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^[^=]*=" "" named "${entry}")
+    get_filename_component(named "${named}" REALPATH)
+    if(CMAKE_HOST_WIN32)
+      string(TOLOWER "${named}" named)
+      string(TOLOWER "${source}" source)
+    endif()
+    if(named STREQUAL source)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# empty_folder(dir out): whether dir is a folder with nothing in it.
+function(empty_folder dir out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(IS_DIRECTORY "${dir}")
+    glob_escape("${dir}" pattern)
+    file(GLOB entries LIST_DIRECTORIES true "${pattern}/*" "${pattern}/.*")
+    if(entries STREQUAL "")
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+# how_to_build_reference(out): the words that tell how to build gridmax_reference: in the
+# build of this project that is there (BUILD_DIR when it is given, else this project's
+# folder build), or in a new one. A configure is suggested only in a folder that is empty
+# or not there yet: any other may be the reader's own (mis-programas, where the book's
+# programs would overwrite his files of the same name), or another project's. Else the new
+# folder is this project's build, or the first of build-2, build-3... that is free.
 function(how_to_build_reference out)
   set(dir "${source_dir}/build")
   if(build_dir_given)
     set(dir "${build_dir}")
+  endif()
+  project_build("${dir}" configured)
+  empty_folder("${dir}" empty)
+  if(NOT configured AND NOT empty AND EXISTS "${dir}")
+    set(dir "${source_dir}/build")
+    set(n 1)
+    while(TRUE)
+      project_build("${dir}" configured)
+      empty_folder("${dir}" empty)
+      if(configured OR empty OR NOT EXISTS "${dir}")
+        break()
+      endif()
+      math(EXPR n "${n} + 1")
+      set(dir "${source_dir}/build-${n}")
+    endwhile()
   endif()
   set(where "${dir}")
   set(source "${source_dir}")
@@ -50,7 +110,7 @@ function(how_to_build_reference out)
     endif()
   endforeach()
   set(build "cmake --build ${where} --target gridmax_reference")
-  if(EXISTS "${dir}/CMakeCache.txt")
+  if(configured)
     say(how build_reference build "${build}")
   else()
     say(how configure_and_build_reference configure "cmake -S ${source} -B ${where}"

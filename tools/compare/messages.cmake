@@ -713,3 +713,33 @@ catalogue(room_full
 
 # ---------------------------------------------------------------------------------------
 # check-mine: the build folder, the build's limits, a second check-mine at once
+catalogue(mine_build_is_your_folder
+  en "The build folder {build} is your folder of programs. The book's programs built there would overwrite your files of the same name (oddsum, dotleader...), and cleaning the build would delete them, so nothing is built. Make the build in a folder of its own:\n  cmake -S {source} -B {suggested}"
+  es "La carpeta de compilación {build} es tu carpeta de programas. Los programas del libro compilados ahí sobrescribirían tus archivos del mismo nombre (oddsum, dotleader...), y limpiar la compilación los borraría, así que no se compila nada. Compila en una carpeta aparte:\n  cmake -S {source} -B {suggested}")
+catalogue(mine_build_is_your_program_folder
+  en "The build folder {build} is the folder of your {name}, inside your folder of programs. The build would write its files among yours, and cleaning it would delete them, so nothing is built. Make the build in a folder of its own:\n  cmake -S {source} -B {suggested}"
+  es "La carpeta de compilación {build} es la carpeta de tu {name}, dentro de tu carpeta de programas. La compilación escribiría sus archivos entre los tuyos, y limpiarla los borraría, así que no se compila nada. Compila en una carpeta aparte:\n  cmake -S {source} -B {suggested}")
+catalogue(mine_build_left_behind
+  en "CMake has already written two things of its own in {build}: the file CMakeCache.txt and the folder CMakeFiles. You may delete those two; everything else there is yours, and was not touched."
+  es "CMake ya ha escrito dos cosas suyas en {build}: el archivo CMakeCache.txt y la carpeta CMakeFiles. Puedes borrar esas dos; todo lo demás que hay ahí es tuyo, y no se ha tocado.")
+catalogue(mine_build_hash
+  en "The path of the build folder {build} holds a #, which make and ninja read as the start of a comment: CMake would stop with an error further on. Make the build in a folder whose path holds no #:\n  cmake -S {source} -B {suggested}"
+  es "La ruta de la carpeta de compilación {build} contiene un #, que make y ninja leen como el comienzo de un comentario suyo: CMake se pararía con un error más adelante. Compila en una carpeta cuya ruta no contenga ningún #:\n  cmake -S {source} -B {suggested}")
+catalogue(mine_build_hash_project
+  en "The path of the project's folder {source} holds a #, which make and ninja read as the start of a comment: CMake would stop with an error further on. Move the project to a folder whose path holds no # (or rename the folder that has it), and build it there."
+  es "La ruta de la carpeta del proyecto {source} contiene un #, que make y ninja leen como el comienzo de un comentario suyo: CMake se pararía con un error más adelante. Mueve el proyecto a una carpeta cuya ruta no contenga ningún # (o cámbiale el nombre a la carpeta que lo tiene) y compílalo ahí.")
+catalogue(mine_build_stopped PLURAL seconds
+  en "{name}: building {files} took longer than {seconds} second, so it was stopped. A program of the book builds in a few seconds: does your file #include something that is not a header (a .cpp file, or a file that never ends)? Mend it, then run this again."
+     "{name}: building {files} took longer than {seconds} seconds, so it was stopped. A program of the book builds in a few seconds: does your file #include something that is not a header (a .cpp file, or a file that never ends)? Mend it, then run this again."
+  es "{name}: compilar {files} ha tardado más de {seconds} segundo, así que se ha detenido. Un programa del libro se compila en pocos segundos: ¿incluye tu archivo con #include algo que no es una cabecera (un archivo .cpp, o uno que no termina nunca)? Corrígelo y vuelve a ejecutar la orden."
+     "{name}: compilar {files} ha tardado más de {seconds} segundos, así que se ha detenido. Un programa del libro se compila en pocos segundos: ¿incluye tu archivo con #include algo que no es una cabecera (un archivo .cpp, o uno que no termina nunca)? Corrígelo y vuelve a ejecutar la orden.")
+catalogue(mine_lock_waiting PLURAL seconds
+  en "Another check-mine is running on this build ({folder}): this one waits for it to end (for {seconds} second at most)."
+     "Another check-mine is running on this build ({folder}): this one waits for it to end (for {seconds} seconds at most)."
+  es "Hay otro check-mine en marcha en esta compilación ({folder}): este espera a que termine (como mucho {seconds} segundo)."
+     "Hay otro check-mine en marcha en esta compilación ({folder}): este espera a que termine (como mucho {seconds} segundos).")
+catalogue(mine_lock_timeout PLURAL seconds
+  en "The other check-mine on this build did not end within {seconds} second, so this one stops without checking anything. Let the other one end (or close the window where it runs), then run this again."
+     "The other check-mine on this build did not end within {seconds} seconds, so this one stops without checking anything. Let the other one end (or close the window where it runs), then run this again."
+  es "El otro check-mine de esta compilación no ha terminado en {seconds} segundo, así que este se detiene sin comprobar nada. Deja que termine el otro (o cierra la ventana en la que se ejecuta) y vuelve a ejecutar la orden."
+     "El otro check-mine de esta compilación no ha terminado en {seconds} segundos, así que este se detiene sin comprobar nada. Deja que termine el otro (o cierra la ventana en la que se ejecuta) y vuelve a ejecutar la orden.")

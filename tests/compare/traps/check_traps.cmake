@@ -17,7 +17,9 @@ get_filename_component(here "${CMAKE_CURRENT_LIST_DIR}" ABSOLUTE)
 file(MAKE_DIRECTORY "${WORK}")
 set(work "${WORK}")
 set(crlf FALSE) # the texts were recorded on Linux
-file(GLOB book_source "${source_dir}/Ejemplos/*/${PROGRAM}/main.cpp")
+include("${source_dir}/tools/compare/paths.cmake")
+glob_escape("${source_dir}" source_pattern) # the project's folder may hold brackets
+file(GLOB book_source "${source_pattern}/Ejemplos/*/${PROGRAM}/main.cpp")
 file(READ "${book_source}" book_source)
 
 # recorded(file out): the hex of a file.
