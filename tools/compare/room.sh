@@ -62,6 +62,11 @@ sweep() {
   done
 }
 
+# The tools this script uses (grep, sed, du, setsid, sleep) are found where the system
+# keeps them too, whatever PATH the run was given; the program gets that PATH as it was.
+given_path=$PATH
+PATH=$PATH:/usr/bin:/bin
+
 if [ "$1" = "--sweep" ]; then
   info=$2 tag=$3
   session=""
@@ -84,10 +89,10 @@ ulimit -f "$blocks" || exit 125
 # job control, it starts with SIGINT and SIGQUIT ignored; in a session of its own, no
 # terminal would send them anyway.)
 exec 3<&0
-if command -v setsid >/dev/null 2>&1; then
-  EJEMPLOS_ROOM=$tag setsid -w "$@" <&3 3<&- &
+if setsid=$(command -v setsid 2>/dev/null); then
+  EJEMPLOS_ROOM=$tag PATH=$given_path "$setsid" -w "$@" <&3 3<&- &
 else
-  EJEMPLOS_ROOM=$tag "$@" <&3 3<&- &
+  EJEMPLOS_ROOM=$tag PATH=$given_path "$@" <&3 3<&- &
 fi
 pid=$!
 exec 3<&-
