@@ -14,7 +14,7 @@
 # are passed over in silence, and an editor's backup (oddsum.cpp~, oddsum.cpp.bak) with a
 # line that asks nothing of him; for any other file that looks meant for the folder, one
 # line says why it is not taken and what to do. In a folder NAME/, a copy of one of its
-# files ("main - copia.cpp") is not taken, and two versions of one file (main.cpp and
+# files ("main - copia.cpp", beside main.cpp) is not taken, and two versions of one file (main.cpp and
 # main.cpp.txt) leave the program out.
 
 set(mine_book_programs langtour dotleader oddsum tempchart gridmax doubler)
@@ -204,6 +204,12 @@ function(mine_find folder)
       set(sources "")
       set(copies "")
       set(names "")
+      set(present "")
+      foreach(file IN LISTS inside)
+        get_filename_component(file_base "${file}" NAME)
+        string(TOLOWER "${file_base}" file_base)
+        list(APPEND present "${file_base}")
+      endforeach()
       foreach(file IN LISTS inside)
         get_filename_component(file_base "${file}" NAME)
         mine_is_cxx("${file_base}" file_cxx)
@@ -212,7 +218,8 @@ function(mine_find folder)
         endif()
         mine_shown_path("${file}" file_shown)
         mine_copy_of("${file_base}" original)
-        if(NOT original STREQUAL "")
+        string(TOLOWER "${original}" lower_original)
+        if(NOT original STREQUAL "" AND lower_original IN_LIST present)
           # Built with the file it copies, each main of the two would clash with the other.
           list(APPEND notes "copy|file|${file_shown}|original|${original}")
           set(refused TRUE)

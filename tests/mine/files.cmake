@@ -118,6 +118,8 @@ mine_files(copy_in_folder FIXTURE copy_in_folder BUILDS STATUS failure
   SAYS "folder/doubler/main - copia.cpp: not taken: its name is a copy's, of main.cpp"
        "doubler: the same text as the book"
   LACKS "multiple definition")
+mine_files(copy_alone FIXTURE copy_alone BUILDS STATUS 0 # what it copies is not there
+  SAYS "doubler: the same text as the book" LACKS "not taken")
 mine_files(txt_in_folder FIXTURE txt_in_folder STATUS failure
   SAYS "folder/doubler/main.cpp.txt: two versions of doubler, so neither is taken"
   LACKS "== doubler" "taken as your doubler")

@@ -678,7 +678,7 @@ catalogue(mine_not_taken_empty
   en "{file}: not taken: your file is empty. Write your program in it and save it; if your editor was still saving it, run this again."
   es "{file}: se ignora: tu archivo está vacío. Escribe tu programa en él y guárdalo; si tu editor aún lo estaba guardando, vuelve a ejecutar la orden.")
 catalogue(mine_not_taken_built
-  en "{file}: not taken: it is a built program (what the compiler makes), not the text of your program, though it is named as a source is. A compile such as `g++ {base} -o {base}` writes the program over your text: give the program another name (-o {name}), and save your text as {base} again."
+  en "{file}: not taken: it is a built program (what the compiler makes), not the text of your program, though its name is a source's. A compile such as `g++ {base} -o {base}` writes the program over your text: give the program another name (-o {name}), and save your text as {base} again."
   es "{file}: se ignora: es un programa ya compilado (lo que genera el compilador), no el texto de tu programa, aunque tenga nombre de código fuente. Una orden como `g++ {base} -o {base}` escribe el programa encima de tu texto: ponle otro nombre al programa (-o {name}) y vuelve a guardar tu texto como {base}.")
 catalogue(mine_not_taken_too_big
   en "{file}: not taken: it holds {size} bytes, and a source here may hold {limit} KiB at most (the book's longest holds under 2,000 bytes). Is it the file you meant to save as your program?"
@@ -703,7 +703,7 @@ catalogue(mine_not_taken_folder_named
   es "{folder}: se ignora: es una carpeta, y el código fuente de un programa es un archivo. Guarda tu programa como el archivo {name}.cpp, o llama {name} a esta carpeta (con tu main.cpp dentro).")
 catalogue(mine_not_taken_no_extension
   en "{file}: not taken: it holds a text, not a built program, and its name lacks the .cpp that a C++ source ends in. Rename it {name}.cpp."
-  es "{file}: se ignora: tiene texto, no es un programa compilado, y a su nombre le falta el .cpp con el que termina un código fuente C++. Cámbiale el nombre a {name}.cpp.")
+  es "{file}: se ignora: contiene texto, no es un programa compilado, y a su nombre le falta el .cpp con el que termina un código fuente C++. Cámbiale el nombre a {name}.cpp.")
 catalogue(mine_passed_over_backup
   en "{file}: passed over, as an editor's backup copy."
   es "{file}: se pasa por alto, porque es una copia de seguridad de tu editor.")
