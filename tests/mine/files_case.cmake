@@ -12,7 +12,7 @@
 #   fifo:NAME        a named pipe (mkfifo)
 #   link:NAME        a link to a file that is not there
 #   unreadable:NAME  a file he may not read (root's, mode 600, where the case runs as root;
-#                    his own with no permission otherwise), holding the book's doubler
+#                    his own, mode 100, otherwise), holding the book's doubler
 #   empty:NAME       0 bytes, as a file is in the middle of a save
 #   bom:NAME         a byte order mark and a line end alone, as Notepad saves an empty file
 #   big:NAME         1 MiB of a text that is not C++
@@ -163,7 +163,7 @@ function(make_files folder)
       # Copied under its name into a folder of its own, with its permissions, then moved.
       set(permissions OWNER_READ OWNER_WRITE)
       if(NOT root)
-        set(permissions "")
+        set(permissions OWNER_EXECUTE) # none to read (no permission at all means "as it was")
       endif()
       file(COPY "${CMAKE_CURRENT_LIST_DIR}/../../Ejemplos/Cap06/doubler/main.cpp"
         DESTINATION "${folder}.unreadable" FILE_PERMISSIONS ${permissions})
