@@ -132,9 +132,10 @@ mine_files(no_extension FIXTURE no_extension MAKE program:doubler STATUS failure
   SAYS "folder/oddsum: not taken: it holds a text, not a built program" "Rename it oddsum.cpp."
   LACKS "folder/doubler")
 
-# Brackets in the paths, which a glob reads as its own: his folder's and the copies'.
+# Brackets in the paths, which a glob reads as its own: his folder's and the copies'. What
+# they match as a pattern, another folder beside them, is not his.
 mine_files(brackets FOLDER "br[ack]et/mis programas" FIXTURE right_oddsum BUILDS STATUS 0
-  SAYS "oddsum: the same text as the book")
+  SAYS "oddsum: the same text as the book" LACKS "doubler")
 
 # Under make as under ninja, a file added after configuring builds with --target mine-NAME
 # alone, and so does one that was empty then (caught in the middle of a save); before, the

@@ -204,6 +204,13 @@ foreach(item IN LISTS MAKE)
   endif()
 endforeach()
 
+# A folder whose name "br[ack]et" matches as a pattern ("braet"), holding a doubler of its
+# own: none of his.
+if(FOLDER MATCHES "[][]")
+  string(REGEX REPLACE "\\[(.)[^]]*\\]" "\\1" decoy_folder "${FOLDER}")
+  file(WRITE "${WORK}/${decoy_folder}/doubler.cpp" "int main() { return 1; }\n")
+endif()
+
 set(skip FALSE)
 if("${PROJECT}" STREQUAL "targets")
   set(later_fixture "${FIXTURE}")
