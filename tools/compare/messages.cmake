@@ -709,7 +709,42 @@ catalogue(room_full
 # ---------------------------------------------------------------------------------------
 # check-mine: the files of the reader's folder that are not taken, and why
 
-
+catalogue(mine_not_taken_empty
+  en "{file}: not taken: your file is empty. Write your program in it and save it; if your editor was still saving it, run this again."
+  es "{file}: se ignora: tu archivo está vacío. Escribe tu programa en él y guárdalo; si tu editor aún lo estaba guardando, vuelve a ejecutar la orden.")
+catalogue(mine_not_taken_built
+  en "{file}: not taken: it is a built program (what the compiler makes), not the text of your program, though its name is a source's. A compile such as `g++ {base} -o {base}` writes the program over your text: give the program another name (-o {name}), and save your text as {base} again."
+  es "{file}: se ignora: es un programa ya compilado (lo que genera el compilador), no el texto de tu programa, aunque tenga nombre de código fuente. Una orden como `g++ {base} -o {base}` escribe el programa encima de tu texto: ponle otro nombre al programa (-o {name}) y vuelve a guardar tu texto como {base}.")
+catalogue(mine_not_taken_too_big
+  en "{file}: not taken: it holds {size} bytes, and a source here may hold {limit} KiB at most (the book's longest holds under 2,000 bytes). Is it the file you meant to save as your program?"
+  es "{file}: se ignora: ocupa {size} bytes, y aquí un código fuente puede ocupar {limit} KiB como mucho (el más largo del libro no llega a 2000 bytes). ¿Es el archivo que querías guardar como tu programa?")
+catalogue(mine_not_taken_binary
+  en "{file}: not taken: it is not a text, as a program's source is (it holds bytes that no editor writes). Is it the file you meant? Save your program's text under that name again."
+  es "{file}: se ignora: no es un texto, como lo es el código fuente de un programa (tiene bytes que ningún editor escribe). ¿Es el archivo que querías? Vuelve a guardar con ese nombre el texto de tu programa.")
+catalogue(mine_not_taken_not_regular
+  en "{file}: not taken: it is not a file of text but a pipe or a device, which is not read. Save your program as a file of its own."
+  es "{file}: se ignora: no es un archivo de texto, sino una tubería (pipe) o un dispositivo, que no se lee. Guarda tu programa como un archivo normal.")
+catalogue(mine_not_taken_unreadable
+  en "{file}: not taken: it cannot be read, as you are not allowed to read it (a file saved with sudo belongs to root). Make it yours again (sudo chown), or save your program anew under that name."
+  es "{file}: se ignora: no se puede leer, porque no tienes permiso para leerlo (un archivo guardado con sudo es de root). Vuelve a hacerlo tuyo (sudo chown) o guarda de nuevo tu programa con ese nombre.")
+catalogue(mine_not_taken_broken_link
+  en "{file}: not taken: it is a link to a file that is not there. Save your program in its place as a file of its own."
+  es "{file}: se ignora: es un enlace a un archivo que no existe. Guarda tu programa en su lugar como un archivo normal.")
+catalogue(mine_not_taken_copy
+  en "{file}: not taken: its name is a copy's, of {original}, and built together the two would each bring a main of their own. Delete the copy, or give it a name of its own if it is another file of your program."
+  es "{file}: se ignora: tiene nombre de copia, de {original}, y al compilarlos juntos cada uno traería su propio main. Borra la copia, o ponle un nombre propio si es otro archivo de tu programa.")
+catalogue(mine_not_taken_folder_named
+  en "{folder}: not taken: it is a folder, and a program's source is a file. Save your program as the file {name}.cpp, or name this folder {name} (with your main.cpp in it)."
+  es "{folder}: se ignora: es una carpeta, y el código fuente de un programa es un archivo. Guarda tu programa como el archivo {name}.cpp, o llama {name} a esta carpeta (con tu main.cpp dentro).")
+catalogue(mine_not_taken_no_extension
+  en "{file}: not taken: it holds a text, not a built program, and its name lacks the .cpp that a C++ source ends in. Rename it {name}.cpp."
+  es "{file}: se ignora: contiene texto, no es un programa compilado, y a su nombre le falta el .cpp con el que termina un código fuente C++. Cámbiale el nombre a {name}.cpp.")
+catalogue(mine_passed_over_backup
+  en "{file}: passed over, as an editor's backup copy."
+  es "{file}: se pasa por alto, porque es una copia de seguridad de tu editor.")
+catalogue(mine_no_file
+  en "mine-{name}: there is no {name} of yours to build in {folder}. Put it there as {name}.cpp (or {name}/main.cpp), then build this again; if it is there, check-mine says why it is not taken."
+  es "mine-{name}: no hay ningún {name} tuyo que compilar en {folder}. Ponlo ahí como {name}.cpp (o {name}/main.cpp) y vuelve a compilar; si ya está, check-mine te dice por qué se ignora.")
 
 # ---------------------------------------------------------------------------------------
 # check-mine: the build folder, the build's limits, a second check-mine at once
