@@ -35,6 +35,7 @@
 
 cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../tools/compare/paths.cmake") # glob_escape
 
 if(MODE STREQUAL "guide")
   get_filename_component(work "${OUTPUT}" DIRECTORY)
@@ -74,7 +75,8 @@ endif()
 
 # planted_sums(out): each file and folder of start_dir, a file with its SHA-256.
 function(planted_sums out)
-  file(GLOB_RECURSE files LIST_DIRECTORIES true "${start_dir}/*")
+  glob_escape("${start_dir}" pattern)
+  file(GLOB_RECURSE files LIST_DIRECTORIES true "${pattern}/*")
   list(SORT files)
   set(sums "")
   foreach(file IN LISTS files)
@@ -112,7 +114,6 @@ endfunction()
 # past a file that does not compile to build the programs that come after it.
 set(ENV{CMAKE_BUILD_PARALLEL_LEVEL} 2)
 file(REMOVE_RECURSE "${WORK}")
-include("${CMAKE_CURRENT_LIST_DIR}/../../tools/compare/paths.cmake")
 glob_escape("${FIXTURE}" fixture_pattern) # a folder's name may hold brackets
 file(GLOB fixture_files LIST_DIRECTORIES true "${fixture_pattern}/*")
 

@@ -11,7 +11,9 @@
 
 cmake_minimum_required(VERSION 3.16)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
-file(GLOB sources "${source_dir}/Ejemplos/*/*/main.cpp")
+include("${source_dir}/tools/compare/paths.cmake")
+glob_escape("${source_dir}" pattern)
+file(GLOB sources "${pattern}/Ejemplos/*/*/main.cpp")
 foreach(source IN LISTS sources)
   get_filename_component(folder "${source}" DIRECTORY)
   get_filename_component(program "${folder}" NAME)

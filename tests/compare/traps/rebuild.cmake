@@ -23,6 +23,7 @@ cmake_minimum_required(VERSION 3.16)
 
 get_filename_component(here "${CMAKE_CURRENT_LIST_DIR}" ABSOLUTE)
 get_filename_component(source_dir "${here}/../../.." ABSOLUTE)
+include("${source_dir}/tools/compare/paths.cmake") # glob_escape
 if(NOT DEFINED COMPILERS)
   set(COMPILERS c++)
 endif()
@@ -48,7 +49,8 @@ endmacro()
 
 # book_source(program out): the path of the book's program.
 function(book_source program out)
-  file(GLOB found "${source_dir}/Ejemplos/*/${program}/main.cpp")
+  glob_escape("${source_dir}" pattern)
+  file(GLOB found "${pattern}/Ejemplos/*/${program}/main.cpp")
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
@@ -185,7 +187,8 @@ endif()
 include("${here}/slips.cmake")
 
 # A recorded text with no row is left over from a slip taken out of the table.
-file(GLOB texts RELATIVE "${here}" "${here}/*/*.txt")
+glob_escape("${here}" pattern)
+file(GLOB texts RELATIVE "${here}" "${pattern}/*/*.txt")
 foreach(text IN LISTS texts)
   if(NOT text IN_LIST rows)
     string(APPEND failures "  ${text}: recorded, but no slip of slips.cmake prints it\n")
