@@ -21,8 +21,13 @@
 cmake_minimum_required(VERSION 3.16)
 
 include(${SETTINGS})
+# The configuration the target check-mine names; run by hand without it, the build's own
+# (its build type, or the first of its configurations).
 if(NOT DEFINED CONFIG)
-  set(CONFIG "")
+  set(CONFIG "${mine_build_type}")
+  if(NOT "${mine_configuration_types}" STREQUAL "")
+    list(GET mine_configuration_types 0 CONFIG)
+  endif()
 endif()
 # For the tests: another folder, another place for the copies, another language.
 set(check_dir ${mine_binary_dir}/mine-check) # the copies, and their build

@@ -13,6 +13,8 @@
 #   COMPARE_TIMEOUT   the seconds a program may run, a number above 0 (10)
 #   COMPARE_EMULATOR  a command that starts the programs, such as wine for Windows ones
 #   COMPARE_CRLF      ON: take CR LF for a newline, as where Windows programs run
+#   COMPARE_STALE_AGE the seconds after which a work folder whose run has ended is
+#                     removed (3600)
 #
 # The tool runs EXECUTABLE once, with no arguments and an empty standard input, in an
 # empty folder of its own that is removed afterwards, for COMPARE_TIMEOUT seconds at most
@@ -78,6 +80,9 @@ if(NOT "${COMPARE_TIMEOUT}" STREQUAL "")
   else()
     set(timeout_given_ok FALSE)
   endif()
+endif()
+if(COMPARE_STALE_AGE MATCHES "^[0-9]+$")
+  set(stale_age ${COMPARE_STALE_AGE})
 endif()
 # Windows programs end their lines with CR LF: where they run, and through an emulator.
 set(crlf FALSE)

@@ -34,6 +34,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -102,7 +103,9 @@ static bool room_slip(const std::string &then)
         const std::string count = setting("FAKE_FILES");
         const int files = count.empty() ? 400 : std::atoi(count.c_str());
         for (int i = 0; i < files; i++) {
-            std::ofstream out(("salida" + std::to_string(i) + ".txt").c_str(), std::ios::binary);
+            std::ostringstream name;
+            name << "salida" << i << ".txt";
+            std::ofstream out(name.str().c_str(), std::ios::binary);
             out << block;
         }
         return true;

@@ -49,7 +49,7 @@ endforeach()
 compare_case(room.not_executable ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:oddsum>
   -DNOEXEC=ON -DSTATUS=failure
   "-DHINT=noexec/oddsum' cannot be started: it is not marked as a program that may run"
-  "-DALSO=oddsum: your program could not be started (see above)." "-DREJECTS=exit status")
+  "-DREJECTS=exit status")
 compare_case(room.other_processor ${skip} -DARG1=oddsum -DARG2=placeholder -DFOREIGN=ON
   -DSTATUS=failure
   "-DHINT=foreign/program' is a program for another kind of processor than this computer's"

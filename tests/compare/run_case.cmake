@@ -114,11 +114,14 @@ endif()
 # planting folders that the tool must remove (stale_removed) or leave alone, as they were
 # (stale_kept: their files' checksums are taken before and after). The tool keeps its work
 # folders in WORK/tmp/ejemplos-compare-reader (USER is reader here), and removes one only
-# when it holds its marker and its lock is free, whatever its age.
-#   ON           two work folders of ended runs, marked and not locked, one two hours old
-#                and one fresh, both removed; beside them, in the same folder, what only
-#                looks like one, kept: names not quite the tool's, a file, and a folder
-#                with the tool's name but no marker
+# when it holds its marker and its lock is free, once it is an hour old. But for ON, the
+# case gives the tool COMPARE_STALE_AGE=0, so that the lock alone decides.
+#   ON           two work folders of ended runs, marked and not locked: one two hours old,
+#                removed, and one fresh, kept (its run may have just begun); where touch
+#                cannot age a folder, COMPARE_STALE_AGE=0 and both are removed. Beside
+#                them, in the same folder, what only looks like one, kept: names not quite
+#                the tool's, a file, and a folder with the tool's name but no marker; and
+#                removing-<random>, what a removal that was stopped left, removed
 #   user_folder  a reader's own folder named like a work folder, two hours old, at the
 #                top of the temporary folder and in the tool's own: kept
 #   locked       a marked work folder whose lock another running process holds (this
@@ -155,15 +158,24 @@ if(NOT "${STALE}" STREQUAL "")
   unset(ENV{LOGNAME})
   file(MAKE_DIRECTORY "${parent}")
 endif()
+if(NOT "${STALE}" STREQUAL "" AND NOT STALE STREQUAL "ON")
+  list(APPEND options -DCOMPARE_STALE_AGE=0)
+endif()
 foreach(kind IN LISTS STALE)
   if(kind STREQUAL "ON")
-    foreach(dir compare-aaaaaaaaaaaa compare-bbbbbbbbbbbb)
+    foreach(dir compare-aaaaaaaaaaaa compare-bbbbbbbbbbbb removing-rrrrrrrrrrrr)
       file(WRITE "${parent}/${dir}/made-by-compare" "${marker}")
       file(WRITE "${parent}/${dir}/lock" "")
       file(WRITE "${parent}/${dir}/inside/your.out" "2500\n")
-      list(APPEND stale_removed "${parent}/${dir}")
     endforeach()
-    old("${parent}/compare-aaaaaaaaaaaa")
+    old("${parent}/compare-aaaaaaaaaaaa" "${parent}/removing-rrrrrrrrrrrr")
+    list(APPEND stale_removed "${parent}/compare-aaaaaaaaaaaa" "${parent}/removing-rrrrrrrrrrrr")
+    if(TOUCH)
+      list(APPEND stale_kept "${parent}/compare-bbbbbbbbbbbb")
+    else()
+      list(APPEND options -DCOMPARE_STALE_AGE=0)
+      list(APPEND stale_removed "${parent}/compare-bbbbbbbbbbbb")
+    endif()
     set(looks compare-aaaaaaaaaaaaa compare-ABCDEFGHIJKL compare-aaaaaaaaaaa
               compare-aaaaaaaaaaaa.d my-compare-aaaaaaaaaaaa compare-dddddddddddd)
     foreach(dir IN LISTS looks)

@@ -9,7 +9,8 @@
 add_test(NAME mine.rooms
   COMMAND ${CMAKE_COMMAND} ${skip} -DMODE=driver -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
           -DFIXTURE=${CMAKE_CURRENT_SOURCE_DIR}/rooms -DWORK=${work}/rooms -DPLANT=ON
-          -DCOMPARE_LANGUAGE=en -DSTATUS=failure -DCONFIG=$<CONFIG> -P ${run_case})
+          -DWINDOWS_PROGRAMS=${WIN32} -DCOMPARE_LANGUAGE=en -DSTATUS=failure
+          -DCONFIG=$<CONFIG> -P ${run_case})
 set_tests_properties(mine.rooms PROPERTIES FIXTURES_REQUIRED "${fixture}"
   FIXTURES_SETUP mine_rooms SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")
 mine_expect(rooms removes_files HOLDS "oddsum: the same text as the book (1 line, 5 bytes)")

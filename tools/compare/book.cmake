@@ -47,7 +47,8 @@ function(project_build dir out)
   if(NOT EXISTS "${dir}/CMakeCache.txt" OR IS_DIRECTORY "${dir}/CMakeCache.txt")
     return()
   endif()
-  file(STRINGS "${dir}/CMakeCache.txt" entries LIMIT_INPUT ${read_limit}
+  # (UTF-8, as CMake writes it: file(STRINGS) would otherwise cut a path with an accent.)
+  file(STRINGS "${dir}/CMakeCache.txt" entries LIMIT_INPUT ${read_limit} ENCODING UTF-8
     REGEX "^Ejemplos_SOURCE_DIR:[A-Z]+=")
   get_filename_component(source "${source_dir}" REALPATH)
   foreach(entry IN LISTS entries)

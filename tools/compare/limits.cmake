@@ -10,3 +10,5 @@ set(read_limit 65536)   # bytes read at most of a text, a stderr or a report
 set(build_seconds 60)   # seconds the build of one program may take
 set(source_limit 65536) # bytes a source of the reader's may hold (the book's largest
                         # holds under 2,000)
+set(stale_age 3600)     # seconds a work folder whose run has ended stays, at least
+                        # (COMPARE_STALE_AGE gives another)

@@ -7,9 +7,16 @@
 # Ctrl-C too), and writes the marker <work>/made-by-compare once it holds the lock. A
 # folder is removed only when it holds the marker and its lock is free: it is a work
 # folder whose run has ended (a run stopped with Ctrl-C leaves its own), and none that a
-# running one uses, nor anything a user named so, whatever its age. Nothing is followed
-# through a link. Nothing reads a lock file: on Linux and macOS a process that opens and
-# closes a file loses the lock it holds on it (POSIX fcntl locks).
+# running one uses, nor anything a user named so. Nothing is followed through a link.
+# Nothing reads a lock file: on Linux and macOS a process that opens and closes a file
+# loses the lock it holds on it (POSIX fcntl locks).
+#
+# The lock alone keeps a running folder safe; the age spares the runs their races. Only a
+# folder untouched for ${stale_age} seconds (COMPARE_STALE_AGE) is looked at, so that a
+# run never asks for the lock of a folder that its own run is removing at that moment
+# (CMake's file(LOCK) makes the file it locks, and fails outright where it vanished
+# meanwhile); and a folder is renamed before it is removed (removing-<random>: one rename
+# wins), so that two runs never remove the same one at once.
 set(work_marker made-by-compare)
 
 # work_parent(out out_problem): the folder of this user's work folders, and "" for the
@@ -55,12 +62,17 @@ function(work_parent out out_problem)
 endfunction()
 
 # remove_stale_work_dirs(parent): removes the work folders in parent whose runs have ended
-# (see above). One that may not be removed (on a shared machine, another user's) is left.
+# (see above), and what a removal that was stopped left. One that may not be removed (on a
+# shared machine, another user's) is left.
 function(remove_stale_work_dirs parent)
   glob_escape("${parent}" pattern)
-  file(GLOB candidates LIST_DIRECTORIES true "${pattern}/compare-*")
+  file(GLOB candidates LIST_DIRECTORIES true "${pattern}/compare-*" "${pattern}/removing-*")
+  string(TIMESTAMP now "%s" UTC)
+  set(tag "[0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z][0-9a-z]")
   foreach(dir IN LISTS candidates)
-    if(IS_SYMLINK "${dir}" OR NOT IS_DIRECTORY "${dir}")
+    get_filename_component(dir_name "${dir}" NAME)
+    if(NOT dir_name MATCHES "^(compare|removing)-${tag}$"
+       OR IS_SYMLINK "${dir}" OR NOT IS_DIRECTORY "${dir}")
       continue()
     endif()
     set(marker "${dir}/${work_marker}")
@@ -68,12 +80,27 @@ function(remove_stale_work_dirs parent)
        OR IS_SYMLINK "${dir}/lock" OR IS_DIRECTORY "${dir}/lock")
       continue()
     endif()
-    file(LOCK "${dir}/lock" GUARD FUNCTION TIMEOUT 0 RESULT_VARIABLE taken)
-    if(NOT taken STREQUAL "0")
-      continue() # its run goes on
+    file(TIMESTAMP "${dir}" changed "%s" UTC)
+    if(changed STREQUAL "")
+      continue()
     endif()
-    file(LOCK "${dir}/lock" RELEASE)
-    file(REMOVE_RECURSE "${dir}")
+    math(EXPR age "${now} - ${changed}")
+    if(age LESS stale_age)
+      continue()
+    endif()
+    if(dir_name MATCHES "^compare-")
+      file(LOCK "${dir}/lock" GUARD FUNCTION TIMEOUT 0 RESULT_VARIABLE taken)
+      if(NOT taken STREQUAL "0")
+        continue() # its run goes on
+      endif()
+      file(LOCK "${dir}/lock" RELEASE)
+    endif()
+    string(RANDOM LENGTH 12 ALPHABET 0123456789abcdefghijklmnopqrstuvwxyz new_tag)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E rename "${dir}" "${parent}/removing-${new_tag}"
+      RESULT_VARIABLE renamed OUTPUT_QUIET ERROR_QUIET)
+    if(renamed STREQUAL "0")
+      file(REMOVE_RECURSE "${parent}/removing-${new_tag}")
+    endif()
   endforeach()
 endfunction()
 
