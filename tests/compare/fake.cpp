@@ -17,7 +17,9 @@
 //                 FAKE_FILES of them, 400 when not set), fork (starts a child that writes its pid into
 //                 FAKE_PIDFILE, sleeps 8 s, then writes "late" there and in salida.txt),
 //                 setsid (the same, with a child that leaves the session first),
-//                 setsid_hang (setsid, then a loop that never ends)
+//                 setsid_hang (setsid, then a loop that never ends), hop (a child that
+//                 forks and ends, again and again, each new one writing its pid over
+//                 FAKE_PIDFILE, for 8 s)
 //
 // FIND, REPLACE and STDERR are written with the escapes \n, \r, \t, \\, \0 and \xHH (two
 // hex digits), so that they can hold bytes an environment variable cannot, a NUL too.
@@ -31,6 +33,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -119,6 +122,32 @@ static bool room_slip(const std::string &then)
             unlink(entry->d_name); // a folder, . and .. are not removed by unlink
         closedir(dir);
         return true;
+    }
+    if (then == "hop") {
+        std::cout.flush();
+        const time_t start = time(0);
+        if (fork() != 0) {
+            // The first child has written its pid before the parent ends.
+            for (int i = 0; i < 200; i++) {
+                std::ifstream in(setting("FAKE_PIDFILE").c_str());
+                std::string line;
+                if (std::getline(in, line) && !line.empty())
+                    break;
+                usleep(10000);
+            }
+            return true;
+        }
+        for (;;) {
+            const pid_t next = fork();
+            if (next != 0)
+                _exit(next < 0 ? 1 : 0);
+            const std::string file = setting("FAKE_PIDFILE");
+            std::ofstream((file + ".new").c_str()) << getpid() << "\n";
+            std::rename((file + ".new").c_str(), file.c_str()); // never seen half written
+            usleep(2000);
+            if (time(0) - start > 8)
+                _exit(0);
+        }
     }
     if (then == "fork" || then == "setsid" || then == "setsid_hang") {
         std::cout.flush();

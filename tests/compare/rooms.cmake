@@ -34,7 +34,8 @@ endif()
 #              case                then          report
 foreach(row "fork_child|fork|Your program left a process running when it ended (compare_fake): it was stopped."
             "setsid_child|setsid|Your program left a process running when it ended (compare_fake): it was stopped."
-            "setsid_after_timeout|setsid_hang|Your program left a process running when it ended (compare_fake): it was stopped.")
+            "setsid_after_timeout|setsid_hang|Your program left a process running when it ended (compare_fake): it was stopped."
+            "hopping_child|hop|running when it ended (compare_fake")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 case)
   list(GET row 1 then)

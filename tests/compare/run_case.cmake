@@ -114,8 +114,8 @@ endif()
 # planting folders that the tool must remove (stale_removed) or leave alone, as they were
 # (stale_kept: their files' checksums are taken before and after). The tool keeps its work
 # folders in WORK/tmp/ejemplos-compare-reader (USER is reader here), and removes one only
-# when it holds its marker and its lock is free, once it is an hour old. But for ON, the
-# case gives the tool COMPARE_STALE_AGE=0, so that the lock alone decides.
+# when it holds its marker and its lock is free, once it is an hour old. For every kind
+# but ON the case gives the tool COMPARE_STALE_AGE=0, so that the lock alone decides.
 #   ON           two work folders of ended runs, marked and not locked: one two hours old,
 #                removed, and one fresh, kept (its run may have just begun); where touch
 #                cannot age a folder, COMPARE_STALE_AGE=0 and both are removed. Beside
@@ -391,6 +391,17 @@ if(PIDFILE)
   endif()
   if(NOT pid MATCHES "^[0-9]+$")
     string(APPEND problems "the stand-in's child wrote no pid into ${WORK}/pid.txt\n")
+  elseif(FAKE_THEN STREQUAL "hop")
+    # Each new child writes its pid over the last one's: a pid that still changes is a
+    # child still running.
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.3)
+    file(STRINGS "${WORK}/pid.txt" later LIMIT_COUNT 1)
+    if(NOT later STREQUAL pid)
+      string(APPEND problems "the stand-in's children still run, one after another (pid ${pid}, then ${later})\n")
+      file(STRINGS "/proc/${later}/stat" stat LIMIT_COUNT 1)
+      string(REGEX REPLACE "^.*\\) [A-Za-z] -?[0-9]+ (-?[0-9]+) .*$" "\\1" group "${stat}")
+      execute_process(COMMAND kill -9 -${group}) # not left for the next case
+    endif()
   else()
     # Stopped, it is gone at once, but for a moment as a zombie until it is reaped.
     foreach(try RANGE 20)
@@ -439,6 +450,7 @@ foreach(parent IN LISTS parents)
     list(REMOVE_ITEM left "${parent}")
     glob_escape("${parent}" parent_pattern)
     file(GLOB inside LIST_DIRECTORIES true "${parent_pattern}/*")
+    list(REMOVE_ITEM inside "${parent}/cleanup.lock")
     list(APPEND left ${inside})
   endif()
 endforeach()

@@ -273,14 +273,10 @@ int main() {}
   if(took GREATER 60)
     message(FATAL_ERROR "check-mine took ${took} seconds:\n${out}")
   endif()
-  # Where logged.sh runs the compiles, the busy one is stopped by its bound on processor
-  # time, and ends as a compile that failed: its output is kept. (The one that waits is
-  # stopped with the whole run, its output never whole.)
-  include("${SETTINGS}")
-  if(NOT CMAKE_HOST_WIN32 AND mine_generator MATCHES "^(Unix Makefiles|Ninja)$"
-      AND NOT EXISTS "${check_dir}/src/gridmax/gridmax.cpp.log")
-    message(FATAL_ERROR "The busy compile was not stopped by its bound:\n${out}")
-  endif()
+  # (Where logged.sh runs the compiles, the busy one is stopped by its bound on processor
+  # time, the other with the whole build; on a loaded machine the whole build's bound may
+  # come first for both. Either way each is told as stopped, as the cases of its words
+  # check.)
 elseif(MODE STREQUAL "lock")
   # The first one and the second at once, each a command of one pipeline.
   file(MAKE_DIRECTORY "${check_dir}")

@@ -6,10 +6,15 @@
 # run of his programs (the sanitizers' and the reader's check's) is in a folder of its
 # own: check-mine, started from a folder of the reader's files, leaves them as they were
 # (run_case.cmake, PLANT), and once it has ended no child of his is running.
+# (Programs built for Windows start no child, and then all three print the book's text.)
+set(rooms_status failure)
+if(WIN32)
+  set(rooms_status 0)
+endif()
 add_test(NAME mine.rooms
   COMMAND ${CMAKE_COMMAND} ${skip} -DMODE=driver -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
           -DFIXTURE=${CMAKE_CURRENT_SOURCE_DIR}/rooms -DWORK=${work}/rooms -DPLANT=ON
-          -DWINDOWS_PROGRAMS=${WIN32} -DCOMPARE_LANGUAGE=en -DSTATUS=failure
+          -DWINDOWS_PROGRAMS=${WIN32} -DCOMPARE_LANGUAGE=en -DSTATUS=${rooms_status}
           -DCONFIG=$<CONFIG> -P ${run_case})
 set_tests_properties(mine.rooms PROPERTIES FIXTURES_REQUIRED "${fixture}"
   FIXTURES_SETUP mine_rooms SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")

@@ -38,6 +38,9 @@ sweep() {
     # (Z) or a dead one (X) has ended. One that left the group and cleared its environment
     # is not found.
     if [ -n "$1" ] && kill -0 "-$1" 2>/dev/null; then
+      # The group frozen first: one that forks and ends, again and again, would outrun a
+      # kill of each pid it had.
+      kill -STOP "-$1" 2>/dev/null
       for pid in $(grep -h -s -a -E "\) [^ZX] -?[0-9]+ -?[0-9]+ $1 " /proc/[0-9]*/stat |
                    sed 's/ .*//'); do
         found="$found $pid"
@@ -123,6 +126,8 @@ if [ "$kib" -gt 0 ]; then
   (
     turns=0
     while kill -0 "$pid" 2>/dev/null; do
+      # A folder its owner may not read is not measured: made readable again first.
+      find . -type d ! -perm -500 -exec chmod u+rwx {} + 2>/dev/null
       set -- $(du -sk . 2>/dev/null)
       if [ "${1:-0}" -gt "$kib" ]; then
         echo "$1" > "$info/full"
@@ -149,6 +154,8 @@ trap - INT TERM HUP
 if [ "$sweeping" = 1 ]; then
   sweep "$pid"
 fi
+# What it left, made removable: a folder without write or search permission keeps its files.
+find . -type d ! -perm -700 -exec chmod u+rwx {} + 2>/dev/null
 if [ -f "$info/full" ]; then
   exit 1
 fi
