@@ -92,6 +92,20 @@ static std::string unescape(const std::string &text)
     return bytes;
 }
 
+#ifdef FAKE_POSIX
+// Waits, 2 s at most, until a child has written its pid into FAKE_PIDFILE.
+static void wait_for_pid()
+{
+    for (int i = 0; i < 200; i++) {
+        std::ifstream in(setting("FAKE_PIDFILE").c_str());
+        std::string line;
+        if (std::getline(in, line) && !line.empty())
+            return;
+        usleep(10000);
+    }
+}
+#endif
+
 // What the program does to its folder, or leaves running: see FAKE_THEN above. False
 // where it cannot.
 static bool room_slip(const std::string &then)
@@ -127,14 +141,7 @@ static bool room_slip(const std::string &then)
         std::cout.flush();
         const time_t start = time(0);
         if (fork() != 0) {
-            // The first child has written its pid before the parent ends.
-            for (int i = 0; i < 200; i++) {
-                std::ifstream in(setting("FAKE_PIDFILE").c_str());
-                std::string line;
-                if (std::getline(in, line) && !line.empty())
-                    break;
-                usleep(10000);
-            }
+            wait_for_pid(); // the first child's, before the parent ends
             return true;
         }
         for (;;) {
@@ -170,14 +177,7 @@ static bool room_slip(const std::string &then)
         }
         if (child < 0)
             return false;
-        // The child has written its pid before the parent ends.
-        for (int i = 0; i < 200; i++) {
-            std::ifstream in(setting("FAKE_PIDFILE").c_str());
-            std::string line;
-            if (std::getline(in, line) && !line.empty())
-                break;
-            usleep(10000);
-        }
+        wait_for_pid(); // the child's, before the parent ends
         return true;
     }
 #endif
