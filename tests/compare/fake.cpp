@@ -14,7 +14,8 @@
 //                 system has the calls (elsewhere it prints "fake: cannot" on stderr):
 //                 remove_files (removes every file of its current folder), write_file
 //                 (writes salida.txt there), many_files (writes files of 512 KiB there,
-//                 FAKE_FILES of them, 400 when not set), fork (starts a child that writes its pid into
+//                 FAKE_FILES of them, 400 when not set, then lives on for FAKE_LINGER
+//                 seconds), fork (starts a child that writes its pid into
 //                 FAKE_PIDFILE, sleeps 8 s, then writes "late" there and in salida.txt),
 //                 setsid (the same, with a child that leaves the session first),
 //                 setsid_hang (setsid, then a loop that never ends), hop (a child that
@@ -125,6 +126,13 @@ static bool room_slip(const std::string &then)
             std::ofstream out(name.str().c_str(), std::ios::binary);
             out << block;
         }
+        // Then still running for FAKE_LINGER seconds, as a loop that writes without end
+        // would be: the room is measured while a program runs.
+#ifdef FAKE_POSIX
+        const int linger = std::atoi(setting("FAKE_LINGER").c_str());
+        if (linger > 0)
+            sleep(static_cast<unsigned>(linger));
+#endif
         return true;
     }
 #ifdef FAKE_POSIX

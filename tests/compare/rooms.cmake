@@ -26,8 +26,10 @@ if(WIN32) # no shell to measure the folder: the files are removed afterwards
     -DPLANT=ON -DSTATUS=0
     "-DHINT=Your program left 40 files in the folder it ran in (salida0.txt, salida1.txt")
 else()
-  compare_case(room.many_files ${fake_args} -DFAKE_THEN=many_files -DPLANT=ON
-    -DSTATUS=failure
+  # (40 files, 20 MiB, then running on for 3 s: the room is measured every 0.05 s, and on
+  # a loaded machine a program that writes at full speed can end before the first look.)
+  compare_case(room.many_files ${fake_args} -DFAKE_THEN=many_files -DFAKE_FILES=40
+    -DFAKE_LINGER=3 -DPLANT=ON -DSTATUS=failure
     "-DHINT=Your program was stopped: the files it wrote in the folder it ran in took more than 8192 KiB."
     "-DREJECTS=exit status")
 endif()

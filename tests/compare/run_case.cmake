@@ -78,7 +78,7 @@ if(DEFINED STAGE)
   file(COPY "${STAGE}" DESTINATION "${WORK}/${STAGE_IN}")
 endif()
 
-foreach(var BASE FIND REPLACE STATUS STDERR REPEAT THEN FILES)
+foreach(var BASE FIND REPLACE STATUS STDERR REPEAT THEN FILES LINGER)
   if(DEFINED FAKE_${var})
     set(ENV{FAKE_${var}} "${FAKE_${var}}")
   endif()
