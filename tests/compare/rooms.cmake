@@ -57,6 +57,10 @@ compare_case(room.other_processor ${skip} -DARG1=oddsum -DARG2=placeholder -DFOR
   -DSTATUS=failure
   "-DHINT=foreign/program' is a program for another kind of processor than this computer's"
   "-DREJECTS=exit status")
+compare_case(room.no_interpreter ${skip} -DARG1=oddsum -DARG2=placeholder -DNO_INTERPRETER=ON
+  -DSTATUS=failure
+  "-DHINT=script/program' cannot be started here: it needs /no/such/folder/interpreter to start, which this system does not have"
+  "-DREJECTS=exit status")
 compare_case(room.no_emulator ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:oddsum>
   -DEMULATOR=no-such-emulator-here -DSTATUS=failure
   "-DHINT=the emulator given to start it, no-such-emulator-here, is not there"

@@ -6,7 +6,7 @@
 #         [-DSAYS=text] [-DLINE=n|none] [-DHINT=text] [-DSHOWS=text] [-DALSO=text]
 #         [-DREGEX=regex] [-DREJECTS=text]
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
-#         [-DPLANT=ON] [-DPIDFILE=ON] [-DNOEXEC=ON] [-DFOREIGN=ON]
+#         [-DPLANT=ON] [-DPIDFILE=ON] [-DNOEXEC=ON] [-DFOREIGN=ON] [-DNO_INTERPRETER=ON]
 #         [-DFAKE_<var>=value...] [-DSKIP=why]
 #         -P run_case.cmake
 #
@@ -251,7 +251,8 @@ endforeach()
 # after; nothing there may change, nothing be added. With PIDFILE, the stand-in's child
 # writes its pid into WORK/pid.txt, outside the folder it runs in: once the tool has
 # ended, that process must be gone. NOEXEC runs a copy of ARG2 without its x permission,
-# FOREIGN a file whose ELF header names another processor.
+# FOREIGN a file whose ELF header names another processor, NO_INTERPRETER a script whose
+# #! line names an interpreter that is not there.
 set(planted "")
 if(PLANT)
   file(WRITE "${WORK}/doubler.cpp" "int main() { return 0; }\n")
@@ -293,6 +294,18 @@ if(FOREIGN)
   string(REPEAT "A" 44 rest)
   file(WRITE "${WORK}/foreign/program" "${head}${filler}${machine}${rest}")
   set(ARG2 "${WORK}/foreign/program")
+endif()
+
+if(NO_INTERPRETER)
+  if(CMAKE_HOST_WIN32)
+    skipped("Windows starts no script by its #! line")
+    return()
+  endif()
+  file(WRITE "${WORK}/script.new/program" "#!/no/such/folder/interpreter\n")
+  file(COPY "${WORK}/script.new/program" DESTINATION "${WORK}/script"
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(REMOVE_RECURSE "${WORK}/script.new")
+  set(ARG2 "${WORK}/script/program")
 endif()
 
 set(args "")

@@ -692,6 +692,9 @@ catalogue(room_cannot_start_emulator
 catalogue(room_cannot_start_machine
   en "'{program}' is a program for another kind of processor than this computer's, so it cannot run here: build it here, with this computer's compiler, or give the emulator that runs it with -DCOMPARE_EMULATOR=... before -P."
   es "'{program}' es un programa para un tipo de procesador distinto del de este ordenador, así que aquí no se puede ejecutar: compílalo aquí, con el compilador de este ordenador, o indica el emulador que lo ejecuta con -DCOMPARE_EMULATOR=... antes de -P.")
+catalogue(room_cannot_start_loader
+  en "'{program}' cannot be started here: it needs {loader} to start, which this system does not have (was it built on another system, or with another C library?). Build it here, with this computer's compiler."
+  es "'{program}' no se puede poner en marcha aquí: para arrancar necesita {loader}, que este sistema no tiene (¿se compiló en otro sistema, o con otra biblioteca de C?). Compílalo aquí, con el compilador de este ordenador.")
 catalogue(room_files_left PLURAL count
   en "Your program left a file in the folder it ran in ({files}); it was removed. The book's programs write no file: does yours open one (with ofstream, fopen or system)?"
      "Your program left {count} files in the folder it ran in ({files}); they were removed. The book's programs write no file: does yours open one (with ofstream, fopen or system)?"

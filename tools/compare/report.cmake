@@ -275,13 +275,16 @@ function(compare name executable)
 endfunction()
 
 # cannot_start_words(why program out): the words for a program that was not started, for
-# a reason room_run tells (noexec, emulator, machine).
+# a reason room_run tells (noexec, emulator, machine, loader).
 function(cannot_start_words why program out)
   if(why STREQUAL "noexec")
     say(words room_cannot_start_noexec program "${program}")
   elseif(why STREQUAL "emulator")
     list(GET COMPARE_EMULATOR 0 emulator)
     say(words room_cannot_start_emulator program "${program}" emulator "${emulator}")
+  elseif(why STREQUAL "loader")
+    room_missing_loader("${program}" loader)
+    say(words room_cannot_start_loader program "${program}" loader "${loader}")
   else()
     say(words room_cannot_start_machine program "${program}")
   endif()

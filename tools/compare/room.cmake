@@ -66,9 +66,100 @@ function(room_foreign_elf file out)
   set(${out} TRUE PARENT_SCOPE)
 endfunction()
 
+# room_hex_number(hex offset size big out): the unsigned number of size bytes at offset in
+# hex (two digits a byte), in big-endian order when big is TRUE, else little-endian.
+function(room_hex_number hex offset size big out)
+  math(EXPR start "${offset} * 2")
+  math(EXPR digits "${size} * 2")
+  string(SUBSTRING "${hex}" ${start} ${digits} bytes)
+  if(NOT big)
+    set(reversed "")
+    foreach(at RANGE 0 ${digits} 2)
+      if(at LESS digits)
+        string(SUBSTRING "${bytes}" ${at} 2 byte)
+        set(reversed "${byte}${reversed}")
+      endif()
+    endforeach()
+    set(bytes "${reversed}")
+  endif()
+  math(EXPR value "0x${bytes}")
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# room_missing_loader(file out): what the system must start file with, and lacks: the
+# dynamic loader an ELF program names (its PT_INTERP), as one built with another C
+# library names one; or the interpreter a script's #! line names. "" when it has them.
+function(room_missing_loader file out)
+  set(${out} "" PARENT_SCOPE)
+  file(READ "${file}" head HEX LIMIT 4096)
+  string(TOLOWER "${head}" head)
+  string(LENGTH "${head}" digits)
+  set(loader "")
+  if(head MATCHES "^2321") # #!
+    file(STRINGS "${file}" first LIMIT_COUNT 1 LIMIT_INPUT 512)
+    if(first MATCHES "^#![ \t]*([^ \t]+)")
+      set(loader "${CMAKE_MATCH_1}")
+    endif()
+  elseif(head MATCHES "^7f454c46(0[12])(0[12])" AND digits GREATER 128)
+    set(wide FALSE) # ELF64, else ELF32
+    if(CMAKE_MATCH_1 STREQUAL "02")
+      set(wide TRUE)
+    endif()
+    set(big FALSE)
+    if(CMAKE_MATCH_2 STREQUAL "02")
+      set(big TRUE)
+    endif()
+    if(wide)
+      room_hex_number("${head}" 32 8 ${big} table)     # e_phoff
+      room_hex_number("${head}" 54 2 ${big} entry)     # e_phentsize
+      room_hex_number("${head}" 56 2 ${big} count)     # e_phnum
+    else()
+      room_hex_number("${head}" 28 4 ${big} table)
+      room_hex_number("${head}" 42 2 ${big} entry)
+      room_hex_number("${head}" 44 2 ${big} count)
+    endif()
+    if(table GREATER 4096 OR entry LESS 32 OR entry GREATER 256) # not a table read here
+      return()
+    endif()
+    set(i 0)
+    while(i LESS count AND i LESS 64)
+      math(EXPR at "${table} + ${i} * ${entry}")
+      math(EXPR end "(${at} + ${entry}) * 2")
+      if(end GREATER digits)
+        break()
+      endif()
+      room_hex_number("${head}" ${at} 4 ${big} type)
+      if(type EQUAL 3) # PT_INTERP: where the loader's path is, and its length with a NUL
+        if(wide)
+          math(EXPR field "${at} + 8")
+          room_hex_number("${head}" ${field} 8 ${big} offset)
+          math(EXPR field "${at} + 32")
+          room_hex_number("${head}" ${field} 8 ${big} size)
+        else()
+          math(EXPR field "${at} + 4")
+          room_hex_number("${head}" ${field} 4 ${big} offset)
+          math(EXPR field "${at} + 16")
+          room_hex_number("${head}" ${field} 4 ${big} size)
+        endif()
+        if(size GREATER 1 AND size LESS 4096)
+          math(EXPR size "${size} - 1")
+          file(READ "${file}" loader OFFSET ${offset} LIMIT ${size})
+          string(STRIP "${loader}" loader)
+        endif()
+        break()
+      endif()
+      math(EXPR i "${i} + 1")
+    endwhile()
+  endif()
+  if(IS_ABSOLUTE "${loader}" AND NOT EXISTS "${loader}")
+    set(${out} "${loader}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # room_cannot_start(file emulator out): why the program file cannot be started here, as
 # a word: emulator (the emulator given is not there), machine (another processor's
-# program, and no emulator given); "" when nothing stops it. A file without its x bit
+# program, and no emulator given), loader (the loader or interpreter it names is not
+# there, and no emulator given: see room_missing_loader); "" when nothing stops it. A file without its x bit
 # is told by room.sh, before it starts it (noexec).
 function(room_cannot_start file emulator out)
   set(why "")
@@ -89,6 +180,11 @@ function(room_cannot_start file emulator out)
     room_foreign_elf("${file}" foreign)
     if(foreign)
       set(why machine)
+    elseif(CMAKE_HOST_UNIX)
+      room_missing_loader("${file}" loader)
+      if(NOT loader STREQUAL "")
+        set(why loader)
+      endif()
     endif()
   endif()
   set(${out} "${why}" PARENT_SCOPE)
@@ -116,7 +212,7 @@ endfunction()
 # a folder made empty for it, and removes the room afterwards; INFO is a folder outside
 # it for what room.sh tells. Sets in the caller:
 #   <prefix>_rc         what execute_process gives: the exit status, or its words
-#   <prefix>_cannot     noexec, emulator or machine when the program was not started
+#   <prefix>_cannot     noexec, emulator, machine or loader when it was not started
 #                       (see room_cannot_start), else ""
 #   <prefix>_files      the names of what it left in the room (removed since)
 #   <prefix>_processes  the names of the processes it left running (stopped since)
