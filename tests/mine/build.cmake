@@ -95,10 +95,10 @@ foreach(row "waits|3|60||0" "gives_up|60|1|sample|failure")
             -DSTATUS=${status} -P ${build_case})
   set_tests_properties(mine.second_at_once_${case} PROPERTIES FIXTURES_SETUP mine_second_${case})
 endforeach()
-set(waiting "Another check-mine is running on this build ([^\n]*): this one waits for it to end")
+set(waiting "Another check-mine is running on this build folder ([^\n]*): this one waits for it to end")
 mine_expect(second_waits says_it_waits
   REGEX "^${waiting} \\(for 60 seconds at most\\)\\.\nThere is no program of yours in ")
 mine_expect(second_gives_up says_it_waits REGEX "^${waiting} \\(for 1 second at most\\)\\.\n")
 # Before CMake 3.29 the last sentence comes as CMake's error, its lines folded.
-string(REPLACE " " "[ \n]+" stops "The other check-mine on this build did not end within 1 second, so this one stops without checking anything")
+string(REPLACE " " "[ \n]+" stops "The other check-mine on this build folder did not end within 1 second, so this one stops without checking anything")
 mine_expect(second_gives_up stops_plainly REGEX "${stops}" LACKS "== ")

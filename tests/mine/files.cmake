@@ -76,15 +76,15 @@ endfunction()
 mine_files(pipe MAKE fifo:doubler.cpp STATUS failure
   SAYS "folder/doubler.cpp: not taken: it is not a file of text but a pipe or a device")
 mine_files(too_big MAKE big:oddsum.cpp STATUS failure
-  SAYS "folder/oddsum.cpp: not taken: it holds 1048576 bytes, and a source here may hold 64 KiB at most")
+  SAYS "folder/oddsum.cpp: not taken: it holds 1048576 bytes, but a source here may hold 64 KiB at most")
 mine_files(built FIXTURE built MAKE program:doubler.cpp STATUS failure
   SAYS "folder/doubler.cpp: not taken: it is a built program (what the compiler makes)"
-       "A compile such as `g++ doubler.cpp -o doubler.cpp` writes the program over your text: give the program another name (-o doubler)"
+       "A compile such as `g++ doubler.cpp -o doubler.cpp` writes the program over your source: give the program another name (-o doubler)"
        "folder/gridmax.cpp: not taken: it is a built program" # a Windows one
        "folder/tempchart.cpp: not taken: it is a built program" # a macOS one
   LACKS "UTF-16")
 mine_files(not_text FIXTURE not_text STATUS failure
-  SAYS "folder/oddsum.cpp: not taken: it is not a text, as a program's source is"
+  SAYS "folder/oddsum.cpp: not taken: it is not a file of text, as a program's source is"
   LACKS "UTF-16")
 mine_files(empty LANGUAGE es MAKE empty:oddsum.cpp bom:tempchart.cpp STATUS failure
   SAYS "folder/oddsum.cpp: se ignora: tu archivo está vacío"
@@ -97,7 +97,7 @@ mine_files(broken_link MAKE link:doubler.cpp STATUS failure
   SAYS "folder/doubler.cpp: not taken: it is a link to a file that is not there")
 mine_files(unreadable PROJECT build AS_ANOTHER FIXTURE right_oddsum MAKE unreadable:doubler.cpp
   STATUS failure
-  SAYS "folder/doubler.cpp: not taken: it cannot be read" "oddsum: the same text as the book")
+  SAYS "folder/doubler.cpp: not taken: you are not allowed to read it" "oddsum: the same text as the book")
 mine_files(nothing_stops_the_build PROJECT build FIXTURE right_oddsum STATUS failure
   MAKE fifo:doubler.cpp link:gridmax.cpp empty:tempchart.cpp big:dotleader.cpp
        program:langtour.cpp
@@ -115,7 +115,7 @@ mine_files(backups FIXTURE backups BUILDS STATUS 0
        "oddsum: the same text as the book"
   LACKS "Save your program as" "Some files were not taken")
 mine_files(copy_in_folder FIXTURE copy_in_folder BUILDS STATUS failure
-  SAYS "folder/doubler/main - copia.cpp: not taken: its name is a copy's, of main.cpp"
+  SAYS "folder/doubler/main - copia.cpp: not taken: by its name it is a copy of main.cpp"
        "doubler: the same text as the book"
   LACKS "multiple definition")
 mine_files(copy_alone FIXTURE copy_alone BUILDS STATUS 0 # what it copies is not there
@@ -129,7 +129,7 @@ mine_files(txt_beside FIXTURE txt_beside STATUS failure
 mine_files(folder_named FIXTURE folder_named STATUS failure
   SAYS "folder/dotleader.cpp/: not taken: it is a folder, and a program's source is a file. Save your program as the file dotleader.cpp, or name this folder dotleader")
 mine_files(no_extension FIXTURE no_extension MAKE program:doubler STATUS failure
-  SAYS "folder/oddsum: not taken: it holds a text, not a built program" "Rename it oddsum.cpp."
+  SAYS "folder/oddsum: not taken: it is a file of text, not a built program" "Name it oddsum.cpp."
   LACKS "folder/doubler")
 
 # Brackets in the paths, which a glob reads as its own: his folder's and the copies'. What

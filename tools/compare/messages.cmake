@@ -675,7 +675,7 @@ catalogue(work_parent_refused
   en "The folder where the check keeps its work, {folder}, is a link to another place (or not a folder), so the check does not use it: whatever is there could be lost. Remove it (a link: the link alone, not what it points to), or set the environment variable TMPDIR to another folder, and run this again."
   es "La carpeta donde la comprobación guarda su trabajo, {folder}, es un enlace a otro sitio (o no es una carpeta), así que la comprobación no la usa: podría perderse lo que haya allí. Bórrala (si es un enlace, borra solo el enlace, no aquello a lo que apunta), o pon en la variable de entorno TMPDIR la ruta de otra carpeta, y vuelve a ejecutar la orden.")
 catalogue(work_parent_unusable
-  en "The check cannot keep its work in {folder}: that folder belongs to another user, or cannot be made there. Set TMPDIR to a folder of your own, and run this again."
+  en "The check cannot keep its work in {folder}: that folder belongs to another user, or cannot be made there. Set the environment variable TMPDIR to a folder of your own, and run this again."
   es "La comprobación no puede guardar su trabajo en {folder}: esa carpeta es de otro usuario, o no se puede crear ahí. Pon en la variable de entorno TMPDIR la ruta de una carpeta tuya y vuelve a ejecutar la orden.")
 catalogue(failure_work_parent
   en "compare.cmake: nothing was checked (see above)."
@@ -706,7 +706,7 @@ catalogue(room_processes_left PLURAL count
   es "Tu programa ha dejado un proceso en marcha al terminar ({names}): se ha detenido. Los programas del libro no ponen en marcha ningún otro programa: ¿llama tu programa a fork, a system o a otro programa que se queda en marcha?"
      "Tu programa ha dejado {count} procesos en marcha al terminar ({names}): se han detenido. Los programas del libro no ponen en marcha ningún otro programa: ¿llama tu programa a fork, a system o a otro programa que se queda en marcha?")
 catalogue(room_full
-  en "Your program was stopped: the files it wrote in the folder it ran in took more than {limit} KiB. The book's programs write no file: does a loop of yours write file after file?"
+  en "Your program was stopped: the files it wrote in the folder it ran in took more than {limit} KiB. The book's programs write no file: does your program have a loop that writes file after file?"
   es "La herramienta ha detenido tu programa: los archivos que ha escrito en la carpeta donde se ejecutaba ocupaban más de {limit} KiB. Los programas del libro no escriben ningún archivo: ¿hay en tu programa algún bucle que escriba un archivo tras otro?")
 
 # ---------------------------------------------------------------------------------------
@@ -716,37 +716,37 @@ catalogue(mine_not_taken_empty
   en "{file}: not taken: your file is empty. Write your program in it and save it; if your editor was still saving it, run this again."
   es "{file}: se ignora: tu archivo está vacío. Escribe tu programa en él y guárdalo; si tu editor aún lo estaba guardando, vuelve a ejecutar la orden.")
 catalogue(mine_not_taken_built
-  en "{file}: not taken: it is a built program (what the compiler makes), not the text of your program, though its name is a source's. A compile such as `g++ {base} -o {base}` writes the program over your text: give the program another name (-o {name}), and save your text as {base} again."
+  en "{file}: not taken: it is a built program (what the compiler makes), not the source of your program, though its name is a source's. A compile such as `g++ {base} -o {base}` writes the program over your source: give the program another name (-o {name}), and save your source as {base} again."
   es "{file}: se ignora: es un programa ya compilado (lo que genera el compilador), no el código fuente de tu programa, aunque tenga nombre de código fuente. Una orden como `g++ {base} -o {base}` sobrescribe tu código fuente con el programa compilado: ponle otro nombre al programa (-o {name}) y vuelve a guardar tu código fuente como {base}.")
 catalogue(mine_not_taken_too_big
-  en "{file}: not taken: it holds {size} bytes, and a source here may hold {limit} KiB at most (the book's longest holds under 2,000 bytes). Is it the file you meant to save as your program?"
+  en "{file}: not taken: it holds {size} bytes, but a source here may hold {limit} KiB at most (the book's longest holds under 2,000 bytes). Is it the file you meant to save as your program?"
   es "{file}: se ignora: ocupa {size} bytes, pero aquí un código fuente puede ocupar {limit} KiB como máximo (el más largo del libro no llega a 2000 bytes). ¿Es el archivo que querías guardar como tu programa?")
 catalogue(mine_not_taken_binary
-  en "{file}: not taken: it is not a text, as a program's source is (it holds bytes that no editor writes). Is it the file you meant? Save your program's text under that name again."
+  en "{file}: not taken: it is not a file of text, as a program's source is (it holds bytes that no editor writes). Is it the file you meant? Save your program's source under that name again."
   es "{file}: se ignora: no es un archivo de texto, como debe serlo el código fuente de un programa (contiene bytes que ningún editor escribe). ¿Es el archivo que querías? Vuelve a guardar tu código fuente con ese nombre.")
 catalogue(mine_not_taken_not_regular
-  en "{file}: not taken: it is not a file of text but a pipe or a device, which is not read. Save your program as a file of its own."
+  en "{file}: not taken: it is not a file of text but a pipe or a device, and those are not read. Save your program as a file of its own."
   es "{file}: se ignora: no es un archivo de texto, sino una tubería (pipe) o un dispositivo, y esos no se leen. Guarda tu programa como un archivo normal.")
 catalogue(mine_not_taken_unreadable
-  en "{file}: not taken: it cannot be read, as you are not allowed to read it (a file saved with sudo belongs to root). Make it yours again (sudo chown), or save your program anew under that name."
+  en "{file}: not taken: you are not allowed to read it (a file saved with sudo belongs to root). Make it yours again (with sudo chown), or save your program anew under that name."
   es "{file}: se ignora: no tienes permiso para leerlo (un archivo guardado con sudo es de root). Vuelve a hacerlo tuyo (con sudo chown) o guarda de nuevo tu programa con ese nombre.")
 catalogue(mine_not_taken_broken_link
-  en "{file}: not taken: it is a link to a file that is not there. Save your program in its place as a file of its own."
+  en "{file}: not taken: it is a link to a file that is not there. Save your program under that same name, as a file of its own (not a link)."
   es "{file}: se ignora: es un enlace a un archivo que no existe. Guarda tu programa con ese mismo nombre, como un archivo normal (no como enlace).")
 catalogue(mine_not_taken_copy
-  en "{file}: not taken: its name is a copy's, of {original}, and built together the two would each bring a main of their own. Delete the copy, or give it a name of its own if it is another file of your program."
+  en "{file}: not taken: by its name it is a copy of {original}, and built together the two would each bring a function main of their own. Delete the copy, or give it another name if it is another file of your program."
   es "{file}: se ignora: por su nombre parece una copia de {original}, y si se compilaran juntos, cada uno traería su propia función main. Borra la copia, o ponle otro nombre si es otro archivo de tu programa.")
 catalogue(mine_not_taken_folder_named
   en "{folder}: not taken: it is a folder, and a program's source is a file. Save your program as the file {name}.cpp, or name this folder {name} (with your main.cpp in it)."
   es "{folder}: se ignora: es una carpeta, y el código fuente de un programa es un archivo. Guarda tu programa como el archivo {name}.cpp, o llama {name} a esta carpeta (con tu main.cpp dentro).")
 catalogue(mine_not_taken_no_extension
-  en "{file}: not taken: it holds a text, not a built program, and its name lacks the .cpp that a C++ source ends in. Rename it {name}.cpp."
+  en "{file}: not taken: it is a file of text, not a built program, and its name lacks the .cpp extension that every C++ source has. Name it {name}.cpp."
   es "{file}: se ignora: es un archivo de texto, no un programa compilado, y a su nombre le falta la extensión .cpp que lleva todo código fuente C++. Llámalo {name}.cpp.")
 catalogue(mine_passed_over_backup
   en "{file}: passed over, as an editor's backup copy."
   es "{file}: se pasa por alto, porque es una copia de seguridad de tu editor.")
 catalogue(mine_no_file
-  en "mine-{name}: there is no {name} of yours to build in {folder}. Put it there as {name}.cpp (or {name}/main.cpp), then build this again; if it is there, check-mine says why it is not taken."
+  en "mine-{name}: there is no {name} of yours to build in {folder}. Put it there as {name}.cpp (or {name}/main.cpp), then build this again; if it is there, run check-mine and it will say why it is not taken."
   es "mine-{name}: no hay ningún {name} tuyo que compilar en {folder}. Ponlo ahí como {name}.cpp (o {name}/main.cpp) y vuelve a compilar; si ya está, ejecuta check-mine y te dirá por qué se ignora.")
 
 # ---------------------------------------------------------------------------------------
@@ -772,12 +772,12 @@ catalogue(mine_build_stopped PLURAL seconds
   es "{name}: compilar {files} ha tardado más de {seconds} segundo, así que se ha detenido la compilación. Un programa del libro se compila en pocos segundos: ¿incluye tu archivo con #include algo que no es una cabecera (un archivo .cpp, o uno que no termina nunca)? Corrígelo y vuelve a ejecutar la orden."
      "{name}: compilar {files} ha tardado más de {seconds} segundos, así que se ha detenido la compilación. Un programa del libro se compila en pocos segundos: ¿incluye tu archivo con #include algo que no es una cabecera (un archivo .cpp, o uno que no termina nunca)? Corrígelo y vuelve a ejecutar la orden.")
 catalogue(mine_lock_waiting PLURAL seconds
-  en "Another check-mine is running on this build ({folder}): this one waits for it to end (for {seconds} second at most)."
-     "Another check-mine is running on this build ({folder}): this one waits for it to end (for {seconds} seconds at most)."
+  en "Another check-mine is running on this build folder ({folder}): this one waits for it to end (for {seconds} second at most)."
+     "Another check-mine is running on this build folder ({folder}): this one waits for it to end (for {seconds} seconds at most)."
   es "Hay otro check-mine en marcha sobre esta carpeta de compilación ({folder}): este espera a que termine (como máximo {seconds} segundo)."
      "Hay otro check-mine en marcha sobre esta carpeta de compilación ({folder}): este espera a que termine (como máximo {seconds} segundos).")
 catalogue(mine_lock_timeout PLURAL seconds
-  en "The other check-mine on this build did not end within {seconds} second, so this one stops without checking anything. Let the other one end (or close the window where it runs), then run this again."
-     "The other check-mine on this build did not end within {seconds} seconds, so this one stops without checking anything. Let the other one end (or close the window where it runs), then run this again."
+  en "The other check-mine on this build folder did not end within {seconds} second, so this one stops without checking anything. Let the other one end (or close the window where it runs), then run this again."
+     "The other check-mine on this build folder did not end within {seconds} seconds, so this one stops without checking anything. Let the other one end (or close the window where it runs), then run this again."
   es "El otro check-mine de esta carpeta de compilación no ha terminado en {seconds} segundo, así que este se detiene sin comprobar nada. Deja que termine el otro (o cierra la ventana en la que se ejecuta) y vuelve a ejecutar la orden."
      "El otro check-mine de esta carpeta de compilación no ha terminado en {seconds} segundos, así que este se detiene sin comprobar nada. Deja que termine el otro (o cierra la ventana en la que se ejecuta) y vuelve a ejecutar la orden.")
