@@ -77,11 +77,11 @@ compare_case(stale.locked ${oddsum_args} -DSTALE=locked -DSTATUS=0 "-DSAYS=${odd
 compare_case(stale.link_inside ${oddsum_args} -DSTALE=link_inside -DSTATUS=0
   "-DSAYS=${oddsum_same}")
 compare_case(stale.link_parent ${oddsum_args} -DSTALE=link_parent -DSTATUS=failure
-  "-DHINT=/tmp/ejemplos-compare-reader, is a link to another place (or not a folder), so the check does not use it"
+  "-DHINT=, is a link to another place (or not a folder), so the check does not use it"
   "-DREJECTS=the same text")
 if(NOT WIN32) # where a shell tells who owns a folder
   compare_case(stale.not_yours ${oddsum_args} -DSTALE=not_yours -DSTATUS=failure
     "-DHINT=The check cannot keep its work in "
-    "-DALSO=/tmp/ejemplos-compare-reader: that folder belongs to another user"
+    "-DALSO=: that folder belongs to another user"
     "-DREJECTS=the same text")
 endif()

@@ -114,7 +114,7 @@ endif()
 # What the temporary folder holds before the tool runs, by STALE, a list of kinds, each
 # planting folders that the tool must remove (stale_removed) or leave alone, as they were
 # (stale_kept: their files' checksums are taken before and after). The tool keeps its work
-# folders in WORK/tmp/ejemplos-compare-reader (USER is reader here), and removes one only
+# folders in WORK/tmp/ejemplos-compare-<user> (see parent below), and removes one only
 # when it holds its marker and its lock is free, once it is an hour old. For every kind
 # but ON the case gives the tool COMPARE_STALE_AGE=0, so that the lock alone decides.
 #   ON           two work folders of ended runs, marked and not locked: one two hours old,
@@ -136,7 +136,18 @@ endif()
 #   not_yours    the tool's folder belongs to another user (nobody): refused, as it was
 set(stale_kept "")
 set(stale_removed "")
-set(parent "${WORK}/tmp/ejemplos-compare-reader")
+# The tool names the folder after the user as id tells where there is a shell, else as the
+# environment says (USER, set to reader below).
+set(user reader)
+if(CMAKE_HOST_UNIX AND EXISTS /bin/sh)
+  execute_process(COMMAND /bin/sh -c "id -un" OUTPUT_VARIABLE user
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE rc)
+  if(NOT rc STREQUAL "0" OR user STREQUAL "")
+    set(user reader)
+  endif()
+  string(REGEX REPLACE "[^A-Za-z0-9._-]" "_" user "${user}")
+endif()
+set(parent "${WORK}/tmp/ejemplos-compare-${user}")
 set(marker "A work folder of tools/compare.cmake, removed when its run has ended.\n")
 # old(path...): the paths made two hours old, where touch can (elsewhere they stay new).
 function(old)

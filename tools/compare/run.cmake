@@ -34,7 +34,16 @@ function(work_parent out out_problem)
     set(base "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
   get_filename_component(base "${base}" ABSOLUTE) # (TMPDIR=tmp: a room is another cwd)
+  # The user's name as the system knows it where a shell can tell (root that keeps
+  # USER=alice makes no folder of alice's), else as the environment says.
   set(user "")
+  if(NOT room_shell STREQUAL "")
+    execute_process(COMMAND ${room_shell} -c "id -un" OUTPUT_VARIABLE user
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE rc)
+    if(NOT rc STREQUAL "0")
+      set(user "")
+    endif()
+  endif()
   foreach(var USER USERNAME LOGNAME)
     if(user STREQUAL "" AND NOT "$ENV{${var}}" STREQUAL "")
       set(user "$ENV{${var}}")
