@@ -61,14 +61,15 @@ add_test(NAME mine.no_sh_on_path
           -DWORK=${work}/no_sh_on_path -P ${build_case})
 set_tests_properties(mine.no_sh_on_path PROPERTIES SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")
 
-# A build that takes longer than its bound (2 seconds here) is stopped, and said so; the
-# programs beside it are checked all the same.
+# A build that takes longer than its bound (6 seconds here: on a loaded machine of 2 cores
+# a right program's compile took more than 2, beside the two that never end) is stopped,
+# and said so; the programs beside it are checked all the same.
 add_test(NAME mine.stopped
   COMMAND ${CMAKE_COMMAND} ${skip} -DMODE=stopped -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
           -DFIXTURE=${CMAKE_CURRENT_SOURCE_DIR}/sample -DWORK=${work}/stopped -P ${build_case})
 set_tests_properties(mine.stopped PROPERTIES
   FIXTURES_SETUP mine_stopped SKIP_REGULAR_EXPRESSION "(^|\n)SKIPPED:")
-set(stopped_words "took longer than 2 seconds, so it was stopped. A program of the book builds in a few seconds")
+set(stopped_words "took longer than 6 seconds, so it was stopped. A program of the book builds in a few seconds")
 mine_expect(stopped busy_compiler REGEX "\ngridmax: [^\n]*/gridmax.cpp ${stopped_words}")
 mine_expect(stopped waiting_compiler REGEX "\ndoubler: [^\n]*/doubler.cpp ${stopped_words}")
 mine_expect(stopped others_checked HOLDS "oddsum: the same text as the book (1 line, 5 bytes)")

@@ -22,7 +22,7 @@
 # broken as a configure stopped halfway leaves it (makefile: its Makefile or build.ninja
 # gone; cache: only CMakeCache.txt left), a file of his changes, and check-mine, run
 # again, must build and check it as the first time.
-# stopped: check-mine, with a build bound of 2 seconds, on FIXTURE and two files written
+# stopped: check-mine, with a build bound of 6 seconds, on FIXTURE and two files written
 # here: gridmax.cpp, which keeps the compiler busy without end, and doubler.cpp, whose
 # #include names a pipe that nobody writes. It must fail within a minute, after it
 # checked the others; where the compiles run through logged.sh, the busy one must have
@@ -267,7 +267,7 @@ int main() {}
 ")
   file(WRITE "${folder}/doubler.cpp" "#include \"${WORK}/pipe\"\nint main() {}\n")
   string(TIMESTAMP start "%s")
-  check("check-mine" FALSE -DMINE_BUILD_SECONDS=2)
+  check("check-mine" FALSE -DMINE_BUILD_SECONDS=6)
   string(TIMESTAMP end "%s")
   math(EXPR took "${end} - ${start}")
   if(took GREATER 60)
