@@ -82,6 +82,15 @@ function(room_hex_number hex offset size big out)
     endforeach()
     set(bytes "${reversed}")
   endif()
+  # A number past 32 bits (a header that is not one) would overflow CMake's math: taken as
+  # 2^32, which no caller reads as an offset.
+  string(REGEX REPLACE "^0+" "" bytes "${bytes}")
+  string(LENGTH "${bytes}" length)
+  if(length GREATER 8)
+    set(bytes 100000000)
+  elseif(length EQUAL 0)
+    set(bytes 0)
+  endif()
   math(EXPR value "0x${bytes}")
   set(${out} ${value} PARENT_SCOPE)
 endfunction()
@@ -159,8 +168,8 @@ endfunction()
 # room_cannot_start(file emulator out): why the program file cannot be started here, as
 # a word: emulator (the emulator given is not there), machine (another processor's
 # program, and no emulator given), loader (the loader or interpreter it names is not
-# there, and no emulator given: see room_missing_loader); "" when nothing stops it. A file without its x bit
-# is told by room.sh, before it starts it (noexec).
+# there, and no emulator given: see room_missing_loader); "" when nothing stops it. A
+# file without its x bit is told by room.sh, before it starts it (noexec).
 function(room_cannot_start file emulator out)
   set(why "")
   if(NOT "${emulator}" STREQUAL "")

@@ -126,9 +126,13 @@ if [ "$kib" -gt 0 ]; then
   (
     turns=0
     while kill -0 "$pid" 2>/dev/null; do
-      # A folder its owner may not read is not measured: made readable again first.
-      find . -type d ! -perm -500 -exec chmod u+rwx {} + 2>/dev/null
-      set -- $(du -sk . 2>/dev/null)
+      # A folder its owner may not read is not measured: where du fails, made readable
+      # again, then measured again.
+      used=$(du -sk . 2>/dev/null) || {
+        find . -type d ! -perm -500 -exec chmod u+rwx {} + 2>/dev/null
+        used=$(du -sk . 2>/dev/null)
+      }
+      set -- $used
       if [ "${1:-0}" -gt "$kib" ]; then
         echo "$1" > "$info/full"
         kill -9 "-$pid" "$pid" 2>/dev/null
