@@ -1,7 +1,8 @@
 # check-mine's cases on the files of the reader's folder that are not what they seem:
 # included by CMakeLists.txt here, with its variables. Each row is a case mine.files.<case>
-# of files_case.cmake: a folder (a fixture of files/, and the files made at run time that
-# git cannot hold), what check-mine must say of it and must not, and for the rows with
+# of files_case.cmake: a folder (a fixture of files/, and the files made at run time: those
+# git cannot hold, and copies of the book's sources and of sample/), what check-mine must
+# say of it and must not, and for the rows with
 # PROJECT build, that the project's configure and its default build succeed all the same.
 
 set(files_case ${CMAKE_CURRENT_SOURCE_DIR}/files_case.cmake)
@@ -109,26 +110,29 @@ mine_files(nothing_stops_the_build PROJECT build FIXTURE right_oddsum STATUS fai
        "oddsum: the same text as the book")
 
 # Files beside his: each told as what it is, and only what is meant for a program taken.
-mine_files(backups FIXTURE backups BUILDS STATUS 0
+mine_files(backups FIXTURE backups MAKE sample:oddsum.cpp:oddsum.cpp BUILDS STATUS 0
   SAYS "folder/oddsum.cpp~: passed over, as an editor's backup copy."
        "folder/oddsum.cpp.bak: passed over" "folder/oddsum.cpp.swp: passed over"
        "oddsum: the same text as the book"
   LACKS "Save your program as" "Some files were not taken")
-mine_files(copy_in_folder FIXTURE copy_in_folder BUILDS STATUS failure
+mine_files(copy_in_folder BUILDS STATUS failure
+  MAKE "book:doubler:doubler/main.cpp" "book:doubler:doubler/main - copia.cpp"
   SAYS "folder/doubler/main - copia.cpp: not taken: by its name it is a copy of main.cpp"
        "doubler: the same text as the book"
   LACKS "multiple definition")
-mine_files(copy_alone FIXTURE copy_alone BUILDS STATUS 0 # what it copies is not there
+mine_files(copy_alone MAKE "book:doubler:doubler/main - copia.cpp" BUILDS STATUS 0 # what it copies is not there
   SAYS "doubler: the same text as the book" LACKS "not taken")
-mine_files(txt_in_folder FIXTURE txt_in_folder STATUS failure
+mine_files(txt_in_folder STATUS failure
+  MAKE book:doubler:doubler/main.cpp book:doubler:doubler/main.cpp.txt
   SAYS "folder/doubler/main.cpp.txt: two versions of doubler, so neither is taken"
   LACKS "== doubler" "taken as your doubler")
-mine_files(txt_beside FIXTURE txt_beside STATUS failure
+mine_files(txt_beside MAKE sample:oddsum.cpp:oddsum.cpp sample:oddsum.cpp:oddsum.cpp.txt
+  STATUS failure
   SAYS "folder/oddsum.cpp.txt: two versions of oddsum, so neither is taken"
   LACKS "taken as your oddsum" "== oddsum")
-mine_files(folder_named FIXTURE folder_named STATUS failure
+mine_files(folder_named MAKE book:dotleader:dotleader.cpp/main.cpp STATUS failure
   SAYS "folder/dotleader.cpp/: not taken: it is a folder, and a program's source is a file. Save your program as the file dotleader.cpp, or name this folder dotleader")
-mine_files(no_extension FIXTURE no_extension MAKE program:doubler STATUS failure
+mine_files(no_extension MAKE sample:oddsum.cpp:oddsum program:doubler STATUS failure
   SAYS "folder/oddsum: not taken: it is a file of text, not a built program" "Name it oddsum.cpp."
   LACKS "folder/doubler")
 

@@ -8,7 +8,8 @@
 #          [-DCXX=path] [-DFOUND_IN=dir]] [-DPROGRAM=file] -P files_case.cmake
 #
 # The reader's folder is WORK/FOLDER (by default WORK/folder; FOLDER may hold brackets), with
-# the files of FIXTURE and those MAKE names, made here because git cannot hold them:
+# the files of FIXTURE and those MAKE names, made here because git cannot hold them, or
+# because they are copies of a source that git holds already:
 #   fifo:NAME        a named pipe (mkfifo)
 #   link:NAME        a link to a file that is not there
 #   unreadable:NAME  a file he may not read (root's, mode 600, where the case runs as root;
@@ -17,6 +18,9 @@
 #   bom:NAME         a byte order mark and a line end alone, as Notepad saves an empty file
 #   big:NAME         1 MiB of a text that is not C++
 #   program:NAME     a program built by the project (PROGRAM)
+#   book:P:NAME      the book's own source of the program P, as a reader who typed it
+#                    right saves it
+#   sample:F:NAME    the file F of sample/ beside this file (his right oddsum.cpp)
 # What check-mine prints must hold each of SAYS, match none of LACKS, and its status must
 # be STATUS (0, or failure for any other). The files of the folder must be as check-mine
 # found them:
@@ -115,6 +119,17 @@ function(step what expect)
   set(rc "${rc}" PARENT_SCOPE)
 endfunction()
 
+# split_at_colon(text first rest): text before its first ":", and after it. (A REGEX
+# REPLACE of "^[^:]*:" would go on at each ":".)
+function(split_at_colon text first rest)
+  string(FIND "${text}" ":" colon)
+  string(SUBSTRING "${text}" 0 ${colon} before)
+  math(EXPR colon "${colon} + 1")
+  string(SUBSTRING "${text}" ${colon} -1 after)
+  set(${first} "${before}" PARENT_SCOPE)
+  set(${rest} "${after}" PARENT_SCOPE)
+endfunction()
+
 # make_files(folder): puts in folder the files of FIXTURE and those MAKE names.
 function(make_files folder)
   if(NOT "${FIXTURE}" STREQUAL "")
@@ -126,8 +141,7 @@ function(make_files folder)
     file(COPY ${fixture_files} DESTINATION "${folder}")
   endif()
   foreach(item IN LISTS MAKE)
-    string(REGEX REPLACE ":.*$" "" kind "${item}")
-    string(REGEX REPLACE "^[^:]*:" "" name "${item}")
+    split_at_colon("${item}" kind name)
     set(file "${folder}/${name}")
     if(kind STREQUAL "fifo")
       find_program(mkfifo mkfifo)
@@ -168,9 +182,20 @@ function(make_files folder)
       string(REPEAT "Notes of the class, to copy out before the exam: read chapter 4\n" 16 line) # 64 bytes
       string(REPEAT "${line}" 1024 text) # 1 MiB
       file(WRITE "${file}" "${text}")
-    elseif(kind STREQUAL "program")
-      file(READ "${PROGRAM}" ignored LIMIT 1) # there, or the case fails here
-      configure_file("${PROGRAM}" "${file}" COPYONLY)
+    elseif(kind MATCHES "^(program|book|sample)$") # copies
+      set(from "${PROGRAM}")
+      if(NOT kind STREQUAL "program")
+        split_at_colon("${name}" source name)
+        set(file "${folder}/${name}")
+        set(from "${CMAKE_CURRENT_LIST_DIR}/sample/${source}")
+      endif()
+      if(kind STREQUAL "book")
+        set(from "${CMAKE_CURRENT_LIST_DIR}/../../Ejemplos")
+        glob_escape("${from}" pattern)
+        file(GLOB from "${pattern}/*/${source}/main.cpp")
+      endif()
+      file(READ "${from}" ignored LIMIT 1) # there, or the case fails here
+      configure_file("${from}" "${file}" COPYONLY)
     else()
       message(FATAL_ERROR "MAKE: no kind '${kind}'")
     endif()

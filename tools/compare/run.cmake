@@ -200,9 +200,10 @@ endfunction()
 
 # run_program(exe prefix): runs exe with no arguments and an empty stdin, in a room of
 # its own (${work}/<prefix>.room, see room.cmake: one for each run, so that what a
-# program stopped under Wine still holds is never taken for the next one's), and sets in the caller <prefix>_hex (stdout as
-# hex, ${read_limit} bytes at most), <prefix>_bytes (its size), <prefix>_err (stderr as
-# hex, as much), <prefix>_rc, and what room_run tells: <prefix>_cannot, <prefix>_files,
+# program stopped under Wine still holds is never taken for the next one's), and sets in
+# the caller <prefix>_hex (stdout as hex, ${read_limit} bytes at most), <prefix>_bytes
+# (its size), <prefix>_err (stderr as hex, as much), <prefix>_rc, and what room_run
+# tells: <prefix>_cannot, <prefix>_files,
 # <prefix>_processes and <prefix>_full. The program runs through COMPARE_EMULATOR when one
 # is given, for ${timeout} seconds at most; where there is a POSIX shell, it may write
 # ${write_blocks} blocks at most into each file, since a loop that never ends fills a disk
