@@ -27,7 +27,15 @@ execute_process(COMMAND "${CTEST}" --output-on-failure -C "${CONFIG}" -j ${jobs}
 # dashes and "<end of output>", and for a skipped case the reason CTest counted it so.
 set(reasons "")
 if(EXISTS "${log}")
-  file(STRINGS "${log}" lines)
+  # Read as lines, with the characters a CMake list takes for its own kept apart: a "["
+  # in a case's output (a sanitizer's "[32, 48)") would make one item of every line after
+  # it, and their reasons would be lost.
+  file(READ "${log}" text)
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
   set(name "")
   set(in_output FALSE)
   set(marks "")
