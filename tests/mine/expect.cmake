@@ -1,10 +1,12 @@
 # One thing that check-mine must have printed, in the output a run of run_case.cmake kept:
 #
 #   cmake -DOUTPUT=file [-DHOLDS=text] [-DREGEX=regex] [-DLACKS=regex] [-DBEFORE=text]
-#         [-DSANITIZERS=ON] -P expect.cmake
+#         [-DSANITIZERS=ON] [-DGUIDE=file -DMARK=mark] -P expect.cmake
 #
 # HOLDS is a text the output holds, REGEX a regular expression it matches, LACKS one it
-# must not match; with BEFORE, HOLDS comes before that text. A run that was skipped makes
+# must not match; with BEFORE, HOLDS comes before that text. With GUIDE, HOLDS is the block
+# after the line MARK in that guide, its last newline left out and the reader's folder,
+# mis-programas/, read as the run's folder/. A run that was skipped makes
 # the case skipped too, and so does, with -DSANITIZERS=ON, a run whose compiler has no
 # sanitizers.
 
@@ -25,6 +27,13 @@ string(REPLACE "\r\n" "\n" out "${out}")
 if(SANITIZERS AND out MATCHES "has no AddressSanitizer here|no tiene AddressSanitizer")
   skipped("this compiler has no sanitizers here")
   return()
+endif()
+
+if(DEFINED GUIDE)
+  include("${CMAKE_CURRENT_LIST_DIR}/../guide_block.cmake")
+  guide_block(HOLDS "${GUIDE}" "${MARK}" "```")
+  string(REGEX REPLACE "\n$" "" HOLDS "${HOLDS}")
+  string(REPLACE "mis-programas/" "folder/" HOLDS "${HOLDS}")
 endif()
 
 set(problems "")
