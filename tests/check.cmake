@@ -2,10 +2,10 @@
 # once, showing what fails as it goes; then, when cases were skipped, one line for each
 # reason, with the cases it kept from running. Ends as CTest ended.
 #
-#   cmake -DCTEST=ctest -DCONFIG=config -DJOBS=n -P check.cmake   (in the build folder)
+#   cmake -DCTEST=ctest -DCONFIG=config [-DJOBS=n] -P check.cmake   (in the build folder)
 #
-# CTEST_PARALLEL_LEVEL in the environment, when set, says how many cases run at once
-# instead of JOBS. A reason is taken only from a case that CTest counted as skipped, and
+# As many cases run at once as the processors this process may use (at least 2), or JOBS;
+# CTEST_PARALLEL_LEVEL in the environment, when set, says how many instead. A reason is taken only from a case that CTest counted as skipped, and
 # only from the runner's own line that starts with "SKIPPED: ".
 
 cmake_minimum_required(VERSION 3.16)
@@ -13,7 +13,15 @@ cmake_minimum_required(VERSION 3.16)
 # output is a terminal's: the runners' lines are read from CTest's log.
 include(${CMAKE_CURRENT_LIST_DIR}/../tools/compare/plain_words.cmake)
 
-set(jobs ${JOBS})
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/processors.cmake)
+if(DEFINED JOBS)
+  set(jobs ${JOBS})
+else()
+  processors(jobs)
+  if(NOT jobs GREATER 1)
+    set(jobs 2)
+  endif()
+endif()
 if(NOT "$ENV{CTEST_PARALLEL_LEVEL}" STREQUAL "")
   set(jobs $ENV{CTEST_PARALLEL_LEVEL})
 endif()
