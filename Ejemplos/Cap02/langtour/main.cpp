@@ -1,6 +1,6 @@
-// Chapter 2: a tour of the basic elements of the language: globals, a reference,
-// a string and one of its characters, a function with locals, and a small class.
-// Prints five lines: 0, abc, b, Zorbanel and 16.
+// Capitulo 2: un repaso de los elementos basicos del lenguaje: variables globales, una
+// referencia, un string y uno de sus caracteres, una funcion con variables locales y una
+// clase sencilla. Escribe cinco lineas: 0, abc, b, Zorbanel y 16.
 
 #include <cstdio>
 #include <iostream>
@@ -15,18 +15,17 @@ private:
     string m;
 
 public:
-    // A class-level constant: one value for the whole class, held by no object. Since C++11,
-    // using its value alone, as main does, needs no definition outside the class; a use that
-    // needs its address (binding a const int& to it) needs one in every standard.
+    // Una constante de la clase: un solo valor para toda la clase, no uno en cada objeto.
+    // Desde C++11, para usar solo su valor, como hace main, no hace falta definirla fuera de
+    // la clase; para usar su direccion (asociarle un const int&) hace falta siempre.
     static const int v = 16;
 
-    // Declared only. Nothing calls it, so the program builds without a body for it.
+    // Solo se declara. Nada la llama, asi que el programa compila y enlaza sin su cuerpo.
     void UnMetodo();
 };
 
-// Globals have static storage. Zeroing them and setting them by a constant, as here,
-// is done before any code runs; one set by code in main's file is set before main uses
-// it. What is not fixed is the order between globals of different files.
+// Variables globales: existen durante todo el programa. Las que no tienen valor inicial
+// empiezan valiendo 0, y anyo vale 2010 ya antes de que empiece main.
 short int dia, mes, anyo = 2010;
 
 void Test()
@@ -34,7 +33,7 @@ void Test()
     int contador = 0;
     string Nombre = "", Apellidos = "";
 
-    (void)contador; // nothing reads it; the cast tells the compiler that this is meant
+    (void)contador; // nada la lee: (void) le dice al compilador que no usarla es a proposito
 
     dia = 20;
     Apellidos = "Zorbanel";
@@ -44,13 +43,13 @@ void Test()
 int main()
 {
     int dato1 = 0;
-    int &dato2 = dato1; // another name for dato1, not a copy
+    int &dato2 = dato1; // otro nombre para dato1, no una copia
     cout << dato2 << endl;
 
     string sTexto = "abc";
     cout << sTexto << endl;
 
-    char car = sTexto[1]; // indexes count from 0: the letter b
+    char car = sTexto[1]; // los indices empiezan en 0: la letra b
     cout << car << endl;
 
     Test();
@@ -58,7 +57,7 @@ int main()
     UnaClase obj;
     cout << UnaClase::v << endl;
 
-    // A text that could not be written is a failure, not a success: say so.
+    // Si el texto no se ha podido escribir, el programa ha fallado y tiene que decirlo.
     cout.flush();
     if (!cout) {
         perror("langtour: writing standard output failed");

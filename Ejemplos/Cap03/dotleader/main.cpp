@@ -1,5 +1,5 @@
-// Chapter 3: formatted output. Prints a table of five place names and amounts,
-// with left- and right-aligned fields, dot fill and two decimals.
+// Capitulo 3: salida con formato. Escribe una tabla de cinco provincias y sus cantidades: los
+// nombres alineados a la izquierda, las cantidades a la derecha, puntos de relleno y dos decimales.
 
 #include <cstdio>
 #include <iomanip>
@@ -13,19 +13,19 @@ int main()
     double coef[5] = {5198, 3.21, 46.32, 506.5, 2002.38};
     string prov[5] = {"Madrid", "Sevilla", "Valencia", "Cantabria", "Barcelona"};
 
-    // Fixed notation stays in force for every amount that follows.
+    // fixed sigue puesto para todas las cantidades que vienen despues.
     cout << fixed;
 
-    // The element count is an unsigned size, so the test is made in unsigned arithmetic.
+    // sizeof da un numero sin signo, asi que i tambien se pasa a unsigned para compararlos.
     for (int i = 0; static_cast<unsigned>(i) < sizeof(coef) / sizeof(coef[0]); i++) {
-        // A width lapses after one item, while the fill and the precision stay set:
-        // the dots set for the name fill the amount's field too.
-        cout << left << setw(15) << setfill('.') << prov[i]     // the name, then dots
-             << right << setw(10) << setprecision(2) << coef[i] // dots, then the amount
+        // setw vale para un solo dato, pero el relleno y la precision siguen puestos: los
+        // puntos que se ponen para el nombre rellenan tambien el campo de la cantidad.
+        cout << left << setw(15) << setfill('.') << prov[i]     // el nombre y luego puntos
+             << right << setw(10) << setprecision(2) << coef[i] // puntos y luego la cantidad
              << endl;
     }
 
-    // A text that could not be written is a failure, not a success: say so.
+    // Si el texto no se ha podido escribir, el programa ha fallado y tiene que decirlo.
     cout.flush();
     if (!cout) {
         perror("dotleader: writing standard output failed");

@@ -1,5 +1,5 @@
-// Chapter 4: control statements. Adds the odd numbers from 1 to 99 with a loop
-// tested after its body, and prints the sum, 2500.
+// Capitulo 4: sentencias de control. Suma los impares del 1 al 99 con un bucle que comprueba
+// su condicion despues del cuerpo, y escribe la suma, 2500.
 
 #include <cstdio>
 #include <iostream>
@@ -10,7 +10,7 @@ int main()
 {
     int i = 1, suma = 0;
 
-    // The body runs once before the first test.
+    // El cuerpo se ejecuta una vez antes de la primera comprobacion.
     do {
         suma += i;
         i += 2;
@@ -18,7 +18,7 @@ int main()
 
     cout << suma << endl;
 
-    // A text that could not be written is a failure, not a success: say so.
+    // Si el texto no se ha podido escribir, el programa ha fallado y tiene que decirlo.
     cout.flush();
     if (!cout) {
         perror("oddsum: writing standard output failed");

@@ -1,5 +1,5 @@
-// Chapter 5: structured programming with a function of its own. Prints a
-// Celsius-to-Fahrenheit table from -30 in steps of 6 while the value does not exceed 100.
+// Capitulo 5: programacion estructurada con una funcion propia. Escribe una tabla de grados
+// Celsius a Fahrenheit desde -30, de 6 en 6, mientras el valor no pase de 100.
 
 #include <cstdio>
 #include <iomanip>
@@ -7,7 +7,7 @@
 
 using namespace std;
 
-// Declared here so that main can call it; defined after main.
+// Se declara aqui para que main pueda llamarla; se define despues de main.
 float convertir(int gcent);
 
 int main()
@@ -20,26 +20,25 @@ int main()
 
     nGradosCentigrados = INF;
 
-    // Fixed notation applies to the floating-point values only: the Celsius
-    // column stays a plain integer.
+    // fixed solo cambia los numeros con decimales: la columna de grados Celsius, que es un
+    // int, se sigue escribiendo sin decimales.
     cout << fixed;
 
     while (nGradosCentigrados <= SUP) {
         GradosFahrenheit = convertir(nGradosCentigrados);
 
-        // Each width is used up by the number after it, so the literals are not widened.
+        // Cada setw vale solo para el numero que va detras, no para el texto entre comillas.
         cout << setw(10) << nGradosCentigrados << " C";
-        // "\n" ends the row and, unlike endl, asks for no flush. Kept in step with C's
-        // stdio, as it is by default, cout has no buffer of its own: the rows wait in
-        // the C library's buffer for stdout, which sends them to a file or a pipe all
-        // together at the end (in one write, as they fit in it), and to a terminal line by line.
+        // "\n" termina la fila y, a diferencia de endl, no vacia el buffer. Si la salida va a
+        // un archivo o a una tuberia, las filas esperan en el buffer (caben todas) y salen
+        // juntas al final; en un terminal salen, como muy tarde, al acabar cada linea.
         cout << setw(10) << setprecision(2) << GradosFahrenheit << " F\n";
 
         nGradosCentigrados += incremento;
     }
 
-    // Send out what is still buffered now, and if that fails say so instead of
-    // ending as if the table had been printed.
+    // Se vacia ahora el buffer y, si la escritura falla, el programa lo dice en vez de
+    // terminar como si hubiera escrito la tabla.
     cout.flush();
     if (!cout) {
         perror("tempchart: writing standard output failed");
@@ -52,7 +51,8 @@ float convertir(int gcent)
 {
     float gfahr;
 
-    // Computed in double precision or wider, and narrowed to float at this one store.
+    // La cuenta se hace con double, porque 1.8 es un double; aqui el resultado se guarda
+    // como float, y esa conversion es a proposito.
     gfahr = static_cast<float>(gcent * 1.8 + 32);
     return gfahr;
 }

@@ -1,14 +1,14 @@
-// Chapter 6: an array handed to a function. mult2 doubles the caller's four
-// integers in place, and main prints them on one line: 20 40 60 80.
+// Capitulo 6: un array (matriz) que se pasa a una funcion. mult2 duplica los cuatro enteros
+// del array de quien la llama, y main los escribe en una linea: 20 40 60 80.
 
 #include <cstdio>
 #include <iostream>
 
 using namespace std;
 
-// An array argument arrives as a pointer to its first element: the function
-// works on the caller's array itself, not on a copy. A pointer does not carry
-// the array's size, so the count comes as a second argument.
+// Un array pasado como argumento llega como un puntero a su primer elemento: la funcion
+// trabaja sobre el array de quien la llama, no sobre una copia. El puntero no lleva el
+// numero de elementos, asi que este llega como segundo argumento.
 void mult2(int *matrizX, int n)
 {
     for (int i = 0; i < n; i++)
@@ -18,7 +18,7 @@ void mult2(int *matrizX, int n)
 int main()
 {
     int a[4] = {10, 20, 30, 40};
-    // sizeof measures in unsigned sizes; the element count, 4, is kept as an int.
+    // sizeof da un numero sin signo; el numero de elementos, 4, se guarda como int a proposito.
     int nElementos = static_cast<int>(sizeof(a) / sizeof(a[0]));
 
     mult2(a, nElementos);
@@ -27,7 +27,7 @@ int main()
         cout << a[i] << " ";
     cout << endl;
 
-    // A text that could not be written is a failure, not a success: say so.
+    // Si el texto no se ha podido escribir, el programa ha fallado y tiene que decirlo.
     cout.flush();
     if (!cout) {
         perror("doubler: writing standard output failed");

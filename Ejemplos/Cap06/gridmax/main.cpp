@@ -1,5 +1,5 @@
-// Chapter 6: a two-dimensional array. Fills a 5 by 10 table with pseudo-random
-// halves from 0.0 to 9.5, prints it in columns and then its largest value.
+// Capitulo 6: un array (matriz) de dos dimensiones. Llena una tabla de 5 por 10 con multiplos
+// de 0.5 pseudoaleatorios, de 0.0 a 9.5, la escribe en columnas y despues escribe su valor maximo.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +16,7 @@ int main()
     int fila = 0;
     int col = 0;
 
-    // The generator is never seeded, so every run draws the same values.
+    // No se llama a srand, asi que cada ejecucion genera los mismos valores.
     for (fila = 0; fila < filas; fila++)
         for (col = 0; col < columnas; col++)
             matriz2d[fila][col] = static_cast<double>(rand() % 20) / 2.0;
@@ -33,11 +33,11 @@ int main()
         cout << endl;
     }
 
-    // No manipulator here: the width has lapsed, while fixed and the precision
-    // set for the table still hold. "\xE1" is the Latin-1 byte of the accented a.
+    // Aqui no hay manipuladores: el setw de la tabla ya no vale, pero fixed y la precision
+    // siguen puestos. "\xE1" es el byte de la a con tilde en Latin-1.
     cout << "Valor m\xE1ximo: " << max << endl;
 
-    // A text that could not be written is a failure, not a success: say so.
+    // Si el texto no se ha podido escribir, el programa ha fallado y tiene que decirlo.
     cout.flush();
     if (!cout) {
         perror("gridmax: writing standard output failed");

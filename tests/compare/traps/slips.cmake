@@ -112,7 +112,7 @@ slip(dotleader stops_at_4 trap_dotleader_to_4
 slip(dotleader no_fixed trap_dotleader_no_fixed
   "    cout << fixed;\n" "")
 slip(dotleader fixed_after_loop trap_dotleader_no_fixed
-  "    cout << fixed;\n" "" "    // A text that could not" "    cout << fixed;\n\n    // A text that could not")
+  "    cout << fixed;\n" "" "             << endl;\n    }\n" "             << endl;\n    }\n\n    cout << fixed;\n")
 slip(dotleader no_setprecision trap_dotleader_no_precision
   "<< setprecision(2) " "")
 slip(dotleader precision_after trap_dotleader_precision_after
