@@ -20,6 +20,7 @@
 cmake_minimum_required(VERSION 3.16)
 include(${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../guide_block.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tools/compare/paths.cmake)
 
 foreach(var CHECK PAGE CI PRESETS TESTS_DIR)
   if(NOT DEFINED ${var})
@@ -30,7 +31,7 @@ get_filename_component(page_name "${PAGE}" NAME)
 
 # The markers of the blocks this file reads.
 set(preset_mark "<!-- preset commands, read by the test maintainers.presets -->")
-set(bench_mark "<!-- bench command, run by the bench lane of .ci/run; read by the test maintainers.bench_command -->")
+set(bench_mark "<!-- bench command, run by the bench lane of .ci/run and read by the test maintainers.bench_command -->")
 set(lanes_mark "<!-- the lanes, read by the test maintainers.lanes -->")
 
 # file_lines(var file): the lines of file, as a list; the characters that a CMake list
@@ -229,7 +230,8 @@ elseif(CHECK STREQUAL "bench")
 elseif(CHECK STREQUAL "markers")
   # The scripts that read the blocks (CMakeLists.txt only registers them, and names
   # markers of its own in the copies it damages), read as the page's lines are.
-  file(GLOB readers "${TESTS_DIR}/*.cmake")
+  glob_escape("${TESTS_DIR}" tests_pattern) # a folder's name may hold brackets
+  file(GLOB readers "${tests_pattern}/*.cmake")
   set(read_by "")
   foreach(reader IN LISTS readers)
     file(READ "${reader}" text)
