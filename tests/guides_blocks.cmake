@@ -1,7 +1,7 @@
 # Every block of code or text in the pages a reader sees is under a mark that a test reads,
 # or under a mark that says why it cannot be tried here:
 #
-#   cmake -DSOURCE=dir -P guides_blocks.cmake
+#   cmake -DSOURCE=dir -P guides_blocks.cmake   (in the project's folder, dir)
 #
 # The line right before each opening ``` must be an HTML comment, "<!-- ... -->". Its
 # words must match one of the rows below: a pattern of the mark, then the file of the
@@ -22,8 +22,12 @@ set(rows
   "^the sanitizer line$@tests/mine/CMakeLists.txt@<!-- the sanitizer line -->"
   "^untried: .+@@")
 
-file(GLOB pages RELATIVE "${SOURCE}" "${SOURCE}/*.md" "${SOURCE}/docs/*.md"
-  "${SOURCE}/mis-programas/*.md" "${SOURCE}/Ejemplos/*/*/*.md")
+# The maintainers' page has a check of its own (tests/maintainers/).
+# The patterns are relative, so that brackets in the project's path are not read as a
+# glob's: the case runs in the project's folder.
+file(GLOB pages RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "*.md" "docs/*.md" "mis-programas/*.md"
+  "Ejemplos/*/*/*.md")
+list(REMOVE_ITEM pages CONTRIBUTING.md)
 list(SORT pages)
 
 set(problems "")
