@@ -1,7 +1,7 @@
 # Every block of code or text in the pages a reader sees is under a mark that a test reads,
 # or under a mark that says why it cannot be tried here:
 #
-#   cmake -DSOURCE=dir -P guides_blocks.cmake   (in the project's folder, dir)
+#   cmake -DSOURCE=dir -P guides_blocks.cmake
 #
 # The line right before each opening ``` must be an HTML comment, "<!-- ... -->". Its
 # words must match one of the rows below: a pattern of the mark, then the file of the
@@ -23,10 +23,11 @@ set(rows
   "^untried: .+@@")
 
 # The maintainers' page has a check of its own (tests/maintainers/).
-# The patterns are relative, so that brackets in the project's path are not read as a
-# glob's: the case runs in the project's folder.
-file(GLOB pages RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "*.md" "docs/*.md" "mis-programas/*.md"
-  "Ejemplos/*/*/*.md")
+# The project's path may hold brackets, which a glob reads as its own: each is matched as
+# a one-character class.
+string(REGEX REPLACE "([][*?])" "[\\1]" root "${SOURCE}")
+file(GLOB pages RELATIVE "${SOURCE}" "${root}/*.md" "${root}/docs/*.md"
+  "${root}/mis-programas/*.md" "${root}/Ejemplos/*/*/*.md")
 list(REMOVE_ITEM pages CONTRIBUTING.md)
 list(SORT pages)
 
