@@ -14,7 +14,8 @@
 #                    prints, both streams, must be the block's other lines
 #   write_figures    the table after MARK, the same on both pages, gives each program's
 #                    write calls into a file as WRITES_TABLE's program_tests(... WRITES n):
-#                    the figure that the writes cases count
+#                    the figure that the writes cases count; the prose gives tempchart's
+#                    size (its expected text's) and its calls to a terminal (the table's)
 #   terminal_writes  each program, its stdout a terminal (script's), makes as many write
 #                    calls as that table's terminal column says, as strace counts them
 #   code_pages       the table after MARK, the same on both pages, gives gridmax's last
@@ -259,6 +260,32 @@ elseif(CHECK STREQUAL "write_figures" OR CHECK STREQUAL "terminal_writes")
       if(NOT into_file EQUAL CMAKE_MATCH_1)
         message(FATAL_ERROR "the page gives ${name} ${into_file} write calls into a file; \
 the case ${name}.writes counts ${CMAKE_MATCH_1} (WRITES in tests/CMakeLists.txt)")
+      endif()
+      if(name STREQUAL "tempchart")
+        list(GET row 2 tempchart_terminal)
+      endif()
+    endforeach()
+    # The prose tells tempchart's figures too: the size of its table, which fits in the
+    # C library's buffer, and its calls to a terminal.
+    get_filename_component(tests "${WRITES_TABLE}" DIRECTORY)
+    file(SIZE "${tests}/expected/tempchart.txt" tempchart_size)
+    foreach(told
+        "lessons.md|the table's[ \n]+([0-9]+)[ \n]+bytes|${tempchart_size}|the size of tempchart's text"
+        "lessons.md|in[ \n]+([0-9]+)[ \n]+calls\\.|${tempchart_terminal}|tempchart's calls to a terminal"
+        "lessons.es.md|los[ \n]+([0-9]+)[ \n]+bytes[ \n]+de[ \n]+la[ \n]+tabla|${tempchart_size}|the size of tempchart's text"
+        "lessons.es.md|en[ \n]+([0-9]+)[ \n]+llamadas\\.|${tempchart_terminal}|tempchart's calls to a terminal")
+      string(REPLACE "|" ";" told "${told}")
+      list(GET told 0 page)
+      list(GET told 1 pattern)
+      list(GET told 2 figure)
+      list(GET told 3 what)
+      file(READ "${DOCS}/${page}" text)
+      string(REPLACE "\r\n" "\n" text "${text}")
+      if(NOT text MATCHES "${pattern}")
+        message(FATAL_ERROR "${page} no longer tells ${what} where the case looks ('${pattern}')")
+      endif()
+      if(NOT CMAKE_MATCH_1 EQUAL figure)
+        message(FATAL_ERROR "${page} gives ${CMAKE_MATCH_1} for ${what}, which is ${figure}")
       endif()
     endforeach()
     return()
