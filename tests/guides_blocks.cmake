@@ -5,7 +5,8 @@
 #
 # The line right before each opening ``` must be an HTML comment, "<!-- ... -->". Its
 # words must match one of the rows below: a pattern of the mark, then the file of the
-# project that reads it, then the words that file finds it by (split at each @). A mark no row knows, or a
+# project that reads it, then the words that file finds it by (split at each @); words
+# that end in * stand for the whole mark, which that file must then hold word for word. A mark no row knows, or a
 # row whose file no longer holds its words, fails the case: a sample that nothing compares
 # would drift unseen.
 
@@ -20,6 +21,7 @@ set(rows
   "^check-mine sample$@tests/mine/run_case.cmake@<!-- check-mine sample -->"
   "^the compare sample$@tests/compare/guide_sample.cmake@<!-- the compare sample -->"
   "^the sanitizer line$@tests/mine/CMakeLists.txt@<!-- the sanitizer line -->"
+  "^lessons: .+$@tests/lessons/CMakeLists.txt@<!-- lessons: *"
   "^untried: .+@@")
 
 # The maintainers' page has a check of its own (tests/maintainers/).
@@ -38,6 +40,7 @@ foreach(row IN LISTS rows)
   list(GET row 2 words)
   if(NOT reader STREQUAL "")
     file(READ "${SOURCE}/${reader}" text)
+    string(REGEX REPLACE "[*]$" "" words "${words}")
     string(FIND "${text}" "${words}" at)
     if(at EQUAL -1)
       string(APPEND problems "${reader} no longer holds \"${words}\", by which it finds its blocks\n")
@@ -70,6 +73,15 @@ foreach(page IN LISTS pages)
             list(GET row 0 pattern)
             if(mark MATCHES "${pattern}")
               set(known TRUE)
+              list(GET row 1 reader)
+              list(GET row 2 words)
+              if(words MATCHES "[*]$")
+                file(READ "${SOURCE}/${reader}" text)
+                string(FIND "${text}" "<!-- ${mark} -->" at)
+                if(at EQUAL -1)
+                  string(APPEND problems "${page}:${number}: ${reader} does not read the block under \"${mark}\"\n")
+                endif()
+              endif()
             endif()
           endforeach()
           if(NOT known)
