@@ -55,7 +55,7 @@ endfunction()
 if(NOT HOST_SYSTEM STREQUAL "Linux")
   skip("the notes show the link error as the GNU linker words it on Linux; this host is ${HOST_SYSTEM}")
 endif()
-if(NOT COMPILER_PATH)
+if(NOT COMPILER_PATH OR NOT EXISTS "${COMPILER_PATH}")
   skip("${COMPILER} is not installed")
 endif()
 
@@ -228,7 +228,8 @@ function(normalised var text)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
-string(REPLACE ";" " " shown_command "${COMPILER} ${command} ${std_flag}")
+string(REPLACE ";" " " shown_command "${COMPILER};${command};${std_flag}")
+string(STRIP "${shown_command}" shown_command)
 
 build(link_error "${with_lines}" ${std_flag})
 normalised(got "${link_error_out}")
