@@ -28,8 +28,9 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-guide_block(english "${NOTES}/README.md" "<!-- gridmax: iconv -->" "```sh")
-guide_block(spanish "${NOTES}/README.es.md" "<!-- gridmax: iconv -->" "```sh")
+set(mark "<!-- notes.gridmax_iconv: the iconv line -->")
+guide_block(english "${NOTES}/README.md" "${mark}" "```sh")
+guide_block(spanish "${NOTES}/README.es.md" "${mark}" "```sh")
 if(NOT english STREQUAL spanish)
   message(FATAL_ERROR "gridmax's notes give different iconv commands:\n"
     "README.md:    ${english}README.es.md: ${spanish}")

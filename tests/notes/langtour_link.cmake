@@ -62,17 +62,21 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/tmp")
 
-# The blocks, the same in both notes.
-set(blocks "the two lines|```cpp" "the link error|```" "the definition|```cpp")
+# The blocks, each after its marker, the same in both notes: the variable that takes it,
+# the marker, the block's opening fence.
+set(blocks
+  "the_two_lines|<!-- notes.langtour_link: the two lines -->|```cpp"
+  "the_link_error|<!-- notes.langtour_link: the link error -->|```"
+  "the_definition|<!-- notes.langtour_link: the definition -->|```cpp")
 foreach(block IN LISTS blocks)
   string(REPLACE "|" ";" block "${block}")
-  list(GET block 0 what)
-  list(GET block 1 fence)
-  string(REPLACE " " "_" var "${what}")
-  guide_block(english "${NOTES}/README.md" "<!-- langtour: ${what} -->" "${fence}")
-  guide_block(spanish "${NOTES}/README.es.md" "<!-- langtour: ${what} -->" "${fence}")
+  list(GET block 0 var)
+  list(GET block 1 mark)
+  list(GET block 2 fence)
+  guide_block(english "${NOTES}/README.md" "${mark}" "${fence}")
+  guide_block(spanish "${NOTES}/README.es.md" "${mark}" "${fence}")
   if(NOT english STREQUAL spanish)
-    fail("langtour's notes give different blocks for ${what}"
+    fail("langtour's notes give different blocks after ${mark}"
       "${NOTES}/README.md:" "${english}" "${NOTES}/README.es.md:" "${spanish}")
   endif()
   set(${var} "${english}")
