@@ -2,7 +2,7 @@
 # standard:
 #
 #   cmake -DCOMPILER=g++ -DCOMPILER_PATH=/usr/bin/g++ -DSTANDARD=98|03|...|23|default
-#         -DPROJECT_DIR=dir -DSOURCE=Ejemplos/Cap02/langtour/main.cpp -DNOTES=dir
+#         -DTRANSCRIPT_VERSION=12 -DTRANSCRIPT_LINKER=2.40 -DPROJECT_DIR=dir -DSOURCE=Ejemplos/Cap02/langtour/main.cpp -DNOTES=dir
 #         -DEXPECTED=langtour.txt -DHOST_SYSTEM=Linux -DWORK=dir [-DSH=sh]
 #         -P langtour_link.cmake
 #
@@ -11,7 +11,11 @@
 # project's folders in WORK, with -std=c++STANDARD added unless it is "default"):
 #   - fails to link without optimisation, and prints the transcript's lines for that
 #     compiler, once the parts that change from build to build are set aside: the
-#     temporary object's name and the offsets after ".text+";
+#     temporary object's name and the offsets after ".text+". The transcript is of the
+#     compiler's major version TRANSCRIPT_VERSION with GNU ld TRANSCRIPT_LINKER; with
+#     other versions, whose words may differ, the output must hold the transcript's line
+#     of the undefined reference, the other builds are made all the same, and then the
+#     case skips, saying that the words were not compared;
 #   - links with -O2, and the program prints its text and 16 once more;
 #   - links without optimisation once the notes' definition line follows the class, and
 #     the program prints the same.
@@ -123,6 +127,8 @@ if(NOT SOURCE IN_LIST command)
 endif()
 list(REMOVE_AT command 0)
 
+file(WRITE "${WORK}/probe.cpp" "int main() { return 0; }\n")
+
 # The flag that names the standard: the later name first, then the name this compiler's
 # older versions know it by (clang 16 and older take C++23 only as c++2b).
 set(std_flag "")
@@ -133,7 +139,6 @@ if(NOT STANDARD STREQUAL "default")
   elseif(STANDARD STREQUAL "23")
     list(APPEND names c++2b)
   endif()
-  file(WRITE "${WORK}/probe.cpp" "int main() { return 0; }\n")
   foreach(name IN LISTS names)
     execute_process(COMMAND "${COMPILER_PATH}" -std=${name} -fsyntax-only "${WORK}/probe.cpp"
       RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT ${compile_time})
@@ -145,6 +150,22 @@ if(NOT STANDARD STREQUAL "default")
   if(std_flag STREQUAL "")
     skip("${COMPILER} knows no flag for C++${STANDARD} (tried: ${names})")
   endif()
+endif()
+
+# The versions of the compiler and of the linker it runs, against the transcript's.
+execute_process(COMMAND "${COMPILER_PATH}" -dumpversion OUTPUT_VARIABLE version
+  ERROR_QUIET TIMEOUT ${compile_time})
+string(STRIP "${version}" version)
+string(REGEX MATCH "^[0-9]+" major "${version}")
+execute_process(COMMAND "${COMPILER_PATH}" -Wl,--version "${WORK}/probe.cpp" -o "${WORK}/probe"
+  OUTPUT_VARIABLE linker ERROR_VARIABLE linker TIMEOUT ${compile_time})
+string(REGEX MATCH "GNU ld [^\n]*" linker "${linker}")
+set(same_tools FALSE)
+if(major STREQUAL TRANSCRIPT_VERSION AND linker MATCHES " ${TRANSCRIPT_LINKER}$")
+  set(same_tools TRUE)
+endif()
+if(linker STREQUAL "")
+  set(linker "a linker that is not GNU ld")
 endif()
 
 # The book's source with the notes' two lines after the statement, and with the
@@ -245,12 +266,26 @@ endif()
 if(link_error_rc MATCHES "timeout")
   fail("${shown_command}, with the two lines: not done within ${compile_time} s")
 endif()
-if(NOT got STREQUAL want)
+if(NOT same_tools)
+  # The line of the undefined reference, as the transcript gives it, is one of the output.
+  string(REGEX MATCH "(^|\n)([^\n]*undefined reference[^\n]*\n)" line "${want}")
+  set(line "${CMAKE_MATCH_2}")
+  string(FIND "\n${got}" "\n${line}" at)
+  if(line STREQUAL "" OR at EQUAL -1)
+    fail("${shown_command}, with the two lines: its output has not the transcript's line \
+of the undefined reference (the temporary object's name and the offsets set aside)"
+      "the notes' transcript:" "${want}" "its output:" "${got}")
+  endif()
+elseif(NOT got STREQUAL want)
   fail("${shown_command}, with the two lines: its output is not the notes' transcript \
 (the temporary object's name and the offsets set aside)"
     "the notes' transcript:" "${want}" "its output:" "${got}")
 endif()
-message("${shown_command} fails to link, as the notes show:\n${got}")
+if(same_tools)
+  message("${shown_command} fails to link, as the notes show:\n${got}")
+else()
+  message("${shown_command} fails to link with the undefined reference:\n${got}")
+endif()
 
 build(optimised "${with_lines}" ${std_flag} -O2)
 if(NOT optimised_rc STREQUAL "0")
@@ -267,3 +302,10 @@ if(NOT defined_rc STREQUAL "0")
 endif()
 prints(defined "${shown_command}, with the two lines and the definition")
 message("With the definition it links without optimisation and prints 16 twice.")
+
+if(NOT same_tools)
+  skip("the notes' transcript is of ${COMPILER} ${TRANSCRIPT_VERSION} with GNU ld \
+${TRANSCRIPT_LINKER}, and here ${COMPILER} is ${version} with ${linker}: the link fails with \
+the undefined reference, and links with -O2 and with the definition, but its other words \
+are not compared")
+endif()
