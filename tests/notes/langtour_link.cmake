@@ -2,7 +2,8 @@
 # standard:
 #
 #   cmake -DCOMPILER=g++ -DCOMPILER_PATH=/usr/bin/g++ -DSTANDARD=98|03|...|23|default
-#         -DTRANSCRIPT_VERSION=12 -DTRANSCRIPT_LINKER=2.40 -DPROJECT_DIR=dir -DSOURCE=Ejemplos/Cap02/langtour/main.cpp -DNOTES=dir
+#         -DTRANSCRIPT_VERSION=12 -DTRANSCRIPT_LINKER=2.40 -DTRANSCRIPT_PROCESSOR=x86_64
+#         -DHOST_PROCESSOR=x86_64 -DPROJECT_DIR=dir -DSOURCE=Ejemplos/Cap02/langtour/main.cpp -DNOTES=dir
 #         -DEXPECTED=langtour.txt -DHOST_SYSTEM=Linux -DWORK=dir [-DSH=sh]
 #         -P langtour_link.cmake
 #
@@ -12,8 +13,9 @@
 #   - fails to link without optimisation, and prints the transcript's lines for that
 #     compiler, once the parts that change from build to build are set aside: the
 #     temporary object's name and the offsets after ".text+". The transcript is of the
-#     compiler's major version TRANSCRIPT_VERSION with GNU ld TRANSCRIPT_LINKER; with
-#     other versions, whose words may differ, the output must hold the transcript's line
+#     compiler's major version TRANSCRIPT_VERSION with GNU ld TRANSCRIPT_LINKER, on a
+#     TRANSCRIPT_PROCESSOR host; with other versions or another processor, whose words
+#     may differ, the output must hold the transcript's line
 #     of the undefined reference, the other builds are made all the same, and then the
 #     case skips, saying that the words were not compared;
 #   - links with -O2, and the program prints its text and 16 once more;
@@ -161,7 +163,8 @@ execute_process(COMMAND "${COMPILER_PATH}" -Wl,--version "${WORK}/probe.cpp" -o 
   OUTPUT_VARIABLE linker ERROR_VARIABLE linker TIMEOUT ${compile_time})
 string(REGEX MATCH "GNU ld [^\n]*" linker "${linker}")
 set(same_tools FALSE)
-if(major STREQUAL TRANSCRIPT_VERSION AND linker MATCHES " ${TRANSCRIPT_LINKER}$")
+if(major STREQUAL TRANSCRIPT_VERSION AND linker MATCHES " ${TRANSCRIPT_LINKER}$"
+   AND HOST_PROCESSOR STREQUAL TRANSCRIPT_PROCESSOR)
   set(same_tools TRUE)
 endif()
 if(linker STREQUAL "")
@@ -305,7 +308,8 @@ message("With the definition it links without optimisation and prints 16 twice."
 
 if(NOT same_tools)
   skip("the notes' transcript is of ${COMPILER} ${TRANSCRIPT_VERSION} with GNU ld \
-${TRANSCRIPT_LINKER}, and here ${COMPILER} is ${version} with ${linker}: the link fails with \
+${TRANSCRIPT_LINKER} on ${TRANSCRIPT_PROCESSOR}, and here ${COMPILER} is ${version} with \
+${linker} on ${HOST_PROCESSOR}: the link fails with \
 the undefined reference, and links with -O2 and with the definition, but its other words \
 are not compared")
 endif()
