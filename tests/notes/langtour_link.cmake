@@ -129,6 +129,16 @@ if(NOT SOURCE IN_LIST command)
 endif()
 list(REMOVE_AT command 0)
 
+# How a compile or a run is started where there is a POSIX shell: bounded in what it
+# writes to a file. Every one is bounded in time as well.
+set(bounded "")
+if(SH)
+  set(bounded "${SH}" -c "ulimit -f \"$1\" && shift && exec \"$@\"" sh)
+endif()
+set(probe_limit "")
+if(bounded)
+  set(probe_limit ${bounded} ${compile_blocks})
+endif()
 file(WRITE "${WORK}/probe.cpp" "int main() { return 0; }\n")
 
 # The flag that names the standard: the later name first, then the name this compiler's
@@ -142,7 +152,7 @@ if(NOT STANDARD STREQUAL "default")
     list(APPEND names c++2b)
   endif()
   foreach(name IN LISTS names)
-    execute_process(COMMAND "${COMPILER_PATH}" -std=${name} -fsyntax-only "${WORK}/probe.cpp"
+    execute_process(COMMAND ${probe_limit} "${COMPILER_PATH}" -std=${name} -fsyntax-only "${WORK}/probe.cpp"
       RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT ${compile_time})
     if(rc STREQUAL "0")
       set(std_flag -std=${name})
@@ -155,11 +165,11 @@ if(NOT STANDARD STREQUAL "default")
 endif()
 
 # The versions of the compiler and of the linker it runs, against the transcript's.
-execute_process(COMMAND "${COMPILER_PATH}" -dumpversion OUTPUT_VARIABLE version
+execute_process(COMMAND ${probe_limit} "${COMPILER_PATH}" -dumpversion OUTPUT_VARIABLE version
   ERROR_QUIET TIMEOUT ${compile_time})
 string(STRIP "${version}" version)
 string(REGEX MATCH "^[0-9]+" major "${version}")
-execute_process(COMMAND "${COMPILER_PATH}" -Wl,--version "${WORK}/probe.cpp" -o "${WORK}/probe"
+execute_process(COMMAND ${probe_limit} "${COMPILER_PATH}" -Wl,--version "${WORK}/probe.cpp" -o "${WORK}/probe"
   OUTPUT_VARIABLE linker ERROR_VARIABLE linker TIMEOUT ${compile_time})
 string(REGEX MATCH "GNU ld [^\n]*" linker "${linker}")
 set(same_tools FALSE)
@@ -199,12 +209,8 @@ string(SUBSTRING "${with_lines}" 0 ${end} head)
 string(SUBSTRING "${with_lines}" ${end} -1 tail)
 set(with_definition "${head}${the_definition}${tail}")
 
-# How a compile or a run is started: bounded in what it writes, in plain English words,
-# with its temporary files in the case's folder.
-set(bounded "")
-if(SH)
-  set(bounded "${SH}" -c "ulimit -f \"$1\" && shift && exec \"$@\"" sh)
-endif()
+# The compiles of the notes' command write in plain English words, as the transcript
+# does, with their temporary files in the case's folder.
 set(plain "${CMAKE_COMMAND}" -E env --unset=CLICOLOR_FORCE --unset=GCC_COLORS
           LC_ALL=C LANG=C LANGUAGE= "TMPDIR=${WORK}/tmp")
 
