@@ -17,10 +17,11 @@
 #   locale         with LC_ALL and LANG naming a locale whose decimal point is a comma,
 #                  the text is unchanged
 #   concurrent     200 runs at once all print the exact text
-#   guides         the sample of the program in each guide, README.md and README.es.md in
-#                  GUIDE_DIR, is the expected text, with the Latin-1 byte 0xE1 shown as
-#                  the UTF-8 "\xC3\xA1" of the Markdown; a sample printed with another C
-#                  library (SAMPLE_LIBC) than this build's (LIBC) is skipped
+#   guides         the sample of the program in each of its notes, README.md and
+#                  README.es.md in GUIDE_DIR (the folder of its source), is the expected
+#                  text, with the Latin-1 byte 0xE1 shown as the UTF-8 "\xC3\xA1" of the
+#                  Markdown; a sample printed with another C library (SAMPLE_LIBC) than
+#                  this build's (LIBC) is skipped
 #
 # The expected text is the file EXPECTED, or what the program REFERENCE prints. Texts are
 # compared byte for byte, NUL bytes included. EMULATOR runs the programs where they cannot
@@ -439,12 +440,13 @@ elseif(CHECK STREQUAL "guides")
   string(REPLACE ";e1;" ";c3;a1;" expected ";${expected}")
   string(REGEX REPLACE "^;" "" expected "${expected}")
   include(${CMAKE_CURRENT_LIST_DIR}/guide_block.cmake)
-  foreach(guide README.md README.es.md)
-    guide_block(sample "${GUIDE_DIR}/${guide}" "<!-- sample: ${NAME} -->" "```")
-    file(WRITE "${WORK}/${guide}.sample" "${sample}")
-    bytes(shown "${WORK}/${guide}.sample")
+  foreach(note README.md README.es.md)
+    guide_block(sample "${GUIDE_DIR}/${note}" "<!-- sample: ${NAME} -->" "```")
+    file(WRITE "${WORK}/${note}.sample" "${sample}")
+    bytes(shown "${WORK}/${note}.sample")
     if(NOT shown STREQUAL expected)
-      fail("${guide}: the sample of ${NAME} is not the text it prints" "the sample:" sample)
+      fail("${GUIDE_DIR}/${note}: the sample of ${NAME} is not the text it prints"
+        "the sample:" sample)
     endif()
   endforeach()
 
