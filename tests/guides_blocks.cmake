@@ -22,6 +22,7 @@ set(rows
   "^the compare sample$@tests/compare/guide_sample.cmake@<!-- the compare sample -->"
   "^the sanitizer line$@tests/mine/CMakeLists.txt@<!-- the sanitizer line -->"
   "^lessons: .+$@tests/lessons/CMakeLists.txt@<!-- lessons: *"
+  "^notes[.][a-z_]+: .+$@tests/notes/CMakeLists.txt@<!-- notes.*"
   "^untried: .+@@")
 
 # The maintainers' page has a check of its own (tests/maintainers/).
