@@ -210,9 +210,15 @@ string(SUBSTRING "${with_lines}" ${end} -1 tail)
 set(with_definition "${head}${the_definition}${tail}")
 
 # The compiles of the notes' command write in plain English words, as the transcript
-# does, with their temporary files in the case's folder.
+# does, with their temporary files in the case's folder. Not where that folder's path
+# holds a %: clang reads each % of its temporary file's name as a place for a random
+# character, and then cannot make the file ("unable to make temporary file").
+set(tmpdir "TMPDIR=${WORK}/tmp")
+if(WORK MATCHES "%")
+  set(tmpdir "")
+endif()
 set(plain "${CMAKE_COMMAND}" -E env --unset=CLICOLOR_FORCE --unset=GCC_COLORS
-          LC_ALL=C LANG=C LANGUAGE= "TMPDIR=${WORK}/tmp")
+          LC_ALL=C LANG=C LANGUAGE= ${tmpdir})
 
 # build(var source_text flags...): the compile of the notes' command, with flags added,
 # in a copy of the project's folders in WORK; var_rc, var_out (stdout and stderr
