@@ -653,7 +653,7 @@ catalogue(mine_not_compiled
   en "{name}: {files} did not compile; the compiler's message is above. Mend the first error it names (the later ones often follow from it), then run this again."
   es "{name}: {files} no compila; el mensaje del compilador está arriba. Corrige el primer error que señala (los siguientes suelen ser consecuencia de él) y vuelve a ejecutar la orden.")
 catalogue(mine_book_avoids
-  en "    (the book's {name} avoids this warning on purpose with `{statement}`, which tells the compiler that this is done on purpose)"
+  en "    (the book's {name} avoids this warning with `{statement}`, which tells the compiler that this is done on purpose)"
   es "    (el {name} del libro evita este aviso a propósito con `{statement}`, que le indica al compilador que eso está hecho adrede)")
 catalogue(mine_warnings_are_advice
   en "The compiler's warnings are advice: your program was built and checked all the same."
@@ -724,8 +724,10 @@ catalogue(mine_sanitizer_report
 catalogue(mine_all_same PLURAL count
   en "Your program prints the book's text." "All {count} of your programs print the book's text."
   es "Tu programa escribe el texto del libro." "Tus {count} programas escriben el texto del libro.")
+# check-mine's closing sentence: before CMake 3.29 it is the message of CMake's "CMake
+# Error" lines, which CMake folds past about 76 columns, so it is kept short.
 catalogue(mine_failed
-  en "Programs that do not print the book's text yet (or do not compile): {names}."
+  en "Not yet the book's (or not built): {names}."
   es "Programas que aún no escriben el texto del libro (o no compilan): {names}.")
 catalogue(mine_unknown_language
   en "check-mine speaks en (English) and es (Spanish), not '{language}': configure the build again with -DCOMPARE_LANGUAGE=en or -DCOMPARE_LANGUAGE=es, or with -DCOMPARE_LANGUAGE= for your system's language."
