@@ -468,7 +468,7 @@ catalogue(trap_dotleader_from_1
   es "Tu tabla empieza por Sevilla y le falta Madrid: ¿empieza tu bucle en 1? Los índices empiezan en 0, y Madrid es prov[0]: el libro tiene `{statement}`.")
 catalogue(trap_dotleader_to_4
   en "Your table stops after Cantabria and lacks Barcelona, prov[4]: does your loop stop one step early (i < 4)? The five elements are 0 to 4: the book has `{statement}`."
-  es "Tu tabla se detiene después de Cantabria y le falta Barcelona, prov[4]: ¿se detiene tu bucle un paso antes (i < 4)? Los cinco elementos van del 0 al 4: el libro tiene `{statement}`.")
+  es "Tu tabla se detiene después de Cantabria y le falta Barcelona, prov[4]: ¿se detiene tu bucle una vuelta antes (i < 4)? Los cinco elementos van del 0 al 4: el libro tiene `{statement}`.")
 catalogue(trap_dotleader_no_fixed
   en "Your amounts are in cout's default notation (5.2e+03, 3.2, 46), where the book's have two decimals: is `{statement}` missing, or after the loop? It must come before the first amount."
   es "Tus cantidades están en la notación por defecto de cout (5.2e+03, 3.2, 46), y las del libro tienen dos decimales: ¿falta `{statement}`, o está después del bucle? Tiene que ir antes de la primera cantidad.")
@@ -579,7 +579,7 @@ catalogue(trap_doubler_first_kept
   es "Solo tu primer valor, el 10, no está duplicado: ¿empieza en 1 el bucle de mult2? Los índices empiezan en 0: el libro tiene `{statement}`.")
 catalogue(trap_doubler_last_kept
   en "Only your last value, 40, is not doubled: does the loop of mult2 stop one step early (i < n - 1), or does main hand it one element fewer (nElementos - 1)? The book has `{statement}` and `{statement2}`."
-  es "Solo tu último valor, el 40, no está duplicado: ¿se detiene el bucle de mult2 un paso antes (i < n - 1), o le pasa main un elemento menos (nElementos - 1)? El libro tiene `{statement}` y `{statement2}`.")
+  es "Solo tu último valor, el 40, no está duplicado: ¿se detiene el bucle de mult2 una vuelta antes (i < n - 1), o le pasa main un elemento menos (nElementos - 1)? El libro tiene `{statement}` y `{statement2}`.")
 catalogue(trap_doubler_list_short
   en "Your last value is 0, where the book's is 80: does the list that sets the array lack its last value, 40? An element that the list does not give is 0. The book has `{statement}`."
   es "Tu último valor es 0, y el del libro es 80: ¿le falta a la lista que inicializa el array su último valor, el 40? Un elemento que la lista no da vale 0. El libro tiene `{statement}`.")
@@ -588,7 +588,7 @@ catalogue(trap_doubler_first_missing
   es "A tu línea le falta el primer valor, el 20: ¿empieza en 1 el bucle que escribe? Los índices empiezan en 0: el libro tiene `{statement}`.")
 catalogue(trap_doubler_last_missing
   en "Your line lacks the last value, 80: does the loop that prints stop one step early? The book has `{statement}`."
-  es "A tu línea le falta el último valor, el 80: ¿se detiene un paso antes el bucle que escribe? El libro tiene `{statement}`.")
+  es "A tu línea le falta el último valor, el 80: ¿se detiene una vuelta antes el bucle que escribe? El libro tiene `{statement}`.")
 catalogue(trap_doubler_index_1
   en "Every value on your line is 40, the second element: is your index the digit 1 where the book has the letter i? The book has `{statement}`."
   es "Todos los valores de tu línea son 40, el segundo elemento: ¿has puesto como índice el número 1 donde el libro tiene la letra i? El libro tiene `{statement}`.")
@@ -702,7 +702,7 @@ catalogue(mine_array_declared
   es "  El array es {array}, declarado en la línea {line}.")
 catalogue(mine_wild_pointer
   en "{where}: your program used memory that is not its own: does a loop go one step past the end of an array, or a pointer point nowhere?"
-  es "{where}: tu programa ha usado memoria que no es suya: ¿se pasa un bucle un paso del final de un array, o hay un puntero que no apunta a nada?")
+  es "{where}: tu programa ha usado memoria que no es suya: ¿da algún bucle una vuelta de más sobre un array, o hay un puntero que no apunta a nada?")
 catalogue(mine_used_after_delete
   en "{where}: your program used memory after giving it back (delete)"
   es "{where}: tu programa ha usado memoria después de liberarla (delete)")
@@ -731,7 +731,7 @@ catalogue(mine_failed
   es "Programas que aún no escriben el texto del libro (o no compilan): {names}.")
 catalogue(mine_unknown_language
   en "check-mine speaks en (English) and es (Spanish), not '{language}': configure the build again with -DCOMPARE_LANGUAGE=en or -DCOMPARE_LANGUAGE=es, or with -DCOMPARE_LANGUAGE= for your system's language."
-  es "check-mine solo admite los idiomas 'en' (inglés) y 'es' (español), no '{language}': vuelve a configurar la compilación con -DCOMPARE_LANGUAGE=es o -DCOMPARE_LANGUAGE=en, o con -DCOMPARE_LANGUAGE= para el idioma de tu sistema.")
+  es "check-mine solo admite los idiomas «en» (inglés) y «es» (español), no «{language}»: vuelve a configurar la compilación con -DCOMPARE_LANGUAGE=es o -DCOMPARE_LANGUAGE=en, o con -DCOMPARE_LANGUAGE= para el idioma de tu sistema.")
 catalogue(mine_refused
   en "Some files were not taken (see above)."
   es "Algunos archivos se han ignorado (mira arriba).")
