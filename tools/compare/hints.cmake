@@ -295,8 +295,11 @@ function(reason_words rc out)
     say(words reason_killed)
   elseif(lower MATCHES "interrupt|sigint")
     say(words reason_interrupted)
-  elseif(lower MATCHES "^(signal [0-9]+|sig[a-z0-9]+|subprocess .*|exception .*|child .*)$")
+  elseif(lower MATCHES "^(signal [0-9]+|sig[a-z0-9]+|subprocess .*|child .*)$")
     say(words reason_signal)
+  elseif(lower MATCHES "^(exit code|exception) ")
+    say(words reason_windows_code) # Windows: "Exit code 0xc0000409"
+
   else()
     set(${out} "${rc}" PARENT_SCOPE)
     return()

@@ -216,6 +216,9 @@ catalogue(reason_interrupted
 catalogue(reason_signal
   en "a signal from the system"
   es "una señal del sistema")
+catalogue(reason_windows_code
+  en "an error code of Windows"
+  es "un código de error de Windows")
 catalogue(aborted_windows
   en "Your program ended with exit status 3, which on Windows is how abort() ends a program: it stopped with an error."
   es "Tu programa ha terminado con el código de salida 3, que en Windows es el código con el que abort() termina un programa: se ha detenido con un error.")
