@@ -48,8 +48,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/mine/settings.cmake "${mine_settings}")
 add_custom_target(check-mine
   COMMAND ${CMAKE_COMMAND} -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
           -DCONFIG=$<CONFIG> -P ${PROJECT_SOURCE_DIR}/tools/check_mine.cmake
-  COMMENT "Checking your own programs in ${mine_folder}"
-  USES_TERMINAL VERBATIM)
+  USES_TERMINAL VERBATIM) # its heading is the script's, in the reader's language
 # gridmax's text on this platform comes from the reference program of the tests.
 if(TARGET gridmax_reference)
   add_dependencies(check-mine gridmax_reference)

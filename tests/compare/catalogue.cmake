@@ -91,12 +91,13 @@ function(catalogue_problems catalogue sources out)
   set(${out} "${problems}" PARENT_SCOPE)
 endfunction()
 
-# The project's configure says its refusal of a build folder from the catalogue too.
+# The project's configure says its refusal of a build folder from the catalogue too, and
+# the run target's headings.
 include("${TOOL_DIR}/compare/paths.cmake")
 glob_escape("${TOOL_DIR}" tool_pattern)
 file(GLOB sources "${tool_pattern}/compare.cmake" "${tool_pattern}/compare/*.cmake"
   "${tool_pattern}/check_mine.cmake")
-list(APPEND sources "${TOOL_DIR}/../cmake/build_folder.cmake")
+list(APPEND sources "${TOOL_DIR}/../cmake/build_folder.cmake" "${TOOL_DIR}/../CMakeLists.txt")
 list(REMOVE_ITEM sources "${TOOL_DIR}/compare/catalogue.cmake")
 
 if(NOT PLANTED)

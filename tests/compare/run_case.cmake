@@ -25,7 +25,8 @@
 #   HINT, SHOWS, ALSO  texts the report holds ("~" in them stands for the middle dot the
 #             tool prints for a blank); REGEX a regular expression the report matches;
 #             REJECTS a text it must not hold
-#   USAGE     the report holds the usage line, naming the six programs
+#   USAGE     the report holds the usage line, and under it a line for each of its words:
+#             NAME's names the six programs
 # and that the tool leaves no file behind in the temporary folder (unless the environment
 # says COMPARE_CASE_MAY_LEAVE=ON). With SKIP the case is
 # skipped, for the reason given.
@@ -438,7 +439,7 @@ endif()
 if(USAGE)
   set(programs "langtour, dotleader, oddsum, tempchart, gridmax, doubler")
   set(usage "(Usage|Uso): cmake -P tools/compare.cmake NAME EXECUTABLE \\[BUILD_DIR\\]")
-  if(NOT out MATCHES "(^|\n)${usage}[^\n]* ${programs}")
+  if(NOT out MATCHES "(^|\n)${usage}\n  NAME [^\n]* ${programs}\n  EXECUTABLE [^\n]+\n  BUILD_DIR [^\n]+\n")
     string(APPEND problems "no usage line that names the six programs\n")
   endif()
 endif()

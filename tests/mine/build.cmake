@@ -74,7 +74,7 @@ mine_expect(stopped busy_compiler REGEX "\ngridmax: [^\n]*/gridmax.cpp ${stopped
 mine_expect(stopped waiting_compiler REGEX "\ndoubler: [^\n]*/doubler.cpp ${stopped_words}")
 mine_expect(stopped others_checked HOLDS "oddsum: the same text as the book (1 line, 5 bytes)")
 mine_expect(stopped not_as_not_compiled LACKS "did not compile|internal compiler error")
-mine_expect(stopped failure_named HOLDS "Not yet the book's: gridmax, doubler.")
+mine_expect(stopped failure_named HOLDS "Not yet the book's (or not built): gridmax, doubler.")
 
 # A second check-mine on the same build, while a first one holds it: it says that it waits,
 # and goes on once the first has ended; or, past its wait, stops with a plain message.
@@ -97,9 +97,11 @@ foreach(row "waits|3|60||0" "gives_up|60|1|sample|failure")
   set_tests_properties(mine.second_at_once_${case} PROPERTIES FIXTURES_SETUP mine_second_${case})
 endforeach()
 set(waiting "Another check-mine is running on this build folder ([^\n]*): this one waits for it to end")
+# (After check-mine's heading, which names his folder.)
+set(waiting "^Checking your own programs in [^\n]*\n${waiting}")
 mine_expect(second_waits says_it_waits
-  REGEX "^${waiting} \\(for 60 seconds at most\\)\\.\nThere is no program of yours in ")
-mine_expect(second_gives_up says_it_waits REGEX "^${waiting} \\(for 1 second at most\\)\\.\n")
+  REGEX "${waiting} \\(for 60 seconds at most\\)\\.\nThere is no program of yours in ")
+mine_expect(second_gives_up says_it_waits REGEX "${waiting} \\(for 1 second at most\\)\\.\n")
 # Before CMake 3.29 the last sentence comes as CMake's error, its lines folded.
 string(REPLACE " " "[ \n]+" stops "The other check-mine on this build folder did not end within 1 second, so this one stops without checking anything")
 mine_expect(second_gives_up stops_plainly REGEX "${stops}" LACKS "== ")

@@ -136,6 +136,16 @@ mine_files(no_extension MAKE sample:oddsum.cpp:oddsum program:doubler STATUS fai
   SAYS "folder/oddsum: not taken: it is a file of text, not a built program" "Name it oddsum.cpp."
   LACKS "folder/doubler")
 
+# A file whose name holds a program's: named after the program where that name is free;
+# where a file of that name is there, taken or not, that one is named instead.
+mine_files(looks_like_free MAKE sample:oddsum.cpp:oddsum2.cpp STATUS failure
+  SAYS "folder/oddsum2.cpp: not taken: is it your oddsum? Name it oddsum.cpp: one file is taken for each program."
+  LACKS "Only one file is used")
+mine_files(looks_like_name_used MAKE empty:oddsum.cpp sample:oddsum.cpp:oddsum2.cpp STATUS failure
+  SAYS "folder/oddsum2.cpp: not taken: is it your oddsum? Only one file is used for each program, and for oddsum it is "
+       "folder/oddsum.cpp: put your changes in that one."
+  LACKS "Name it oddsum.cpp")
+
 # Brackets in the paths, which a glob reads as its own: his folder's and the copies'. What
 # they match as a pattern, another folder beside them, is not his.
 mine_files(brackets FOLDER "br[ack]et/mis programas" FIXTURE right_oddsum BUILDS STATUS 0

@@ -25,7 +25,7 @@ if(NOT WIN32)
   mine_expect(rooms child_stopped
     HOLDS "Your program left a process running when it ended (langtour): it was stopped.")
   mine_expect(rooms child_fails
-    REGEX "Not yet the book's: langtour\\.")
+    REGEX "Not yet the book's \\(or not built\\): langtour\\.")
 endif()
 
 # A project whose path holds an apostrophe (C:/Users/O'Brien): the sanitizers' options

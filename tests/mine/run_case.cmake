@@ -144,6 +144,24 @@ if(MODE STREQUAL "project")
   endforeach()
   step("check-mine" FALSE ${CMAKE_COMMAND} --build "${WORK}/build" --target check-mine ${config})
   set(check_dir "${WORK}/build/mine-check")
+  # Configured again in Spanish, the run target's headings are Spanish (its programs are
+  # built already: they only run). Its COMMENT, which the build tool prints, is not shown
+  # here, with CMAKE_RULE_MESSAGES off.
+  set(check_mine_out "${out}")
+  set(check_mine_rc "${rc}")
+  step("Configuring the project again in Spanish" TRUE ${CMAKE_COMMAND} -DCOMPARE_LANGUAGE=es
+    "${WORK}/build")
+  step("The run target, in Spanish," TRUE
+    ${CMAKE_COMMAND} --build "${WORK}/build" --target run ${config})
+  string(ASCII 195 173 i_acute) # an i with an acute accent, in UTF-8
+  foreach(heading "== Cap${i_acute}tulo 2: langtour ==" "== Cap${i_acute}tulo 6: doubler ==")
+    string(FIND "${out}" "${heading}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "The run target did not show \"${heading}\" in Spanish:\n${out}")
+    endif()
+  endforeach()
+  set(out "${check_mine_out}")
+  set(rc "${check_mine_rc}")
 else()
   if(NOT DEFINED FOLDER_NAME)
     set(FOLDER_NAME folder)

@@ -9,45 +9,46 @@
 # ---------------------------------------------------------------------------------------
 # Arguments and usage
 
+# The usage: the command as the reader types it, then what each of its words is.
 catalogue(usage
-  en "Usage: cmake -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR], where NAME is one of {programs}. To choose the language of the report, put -DCOMPARE_LANGUAGE=en or -DCOMPARE_LANGUAGE=es before -P."
-  es "Uso: cmake -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR], donde NAME es uno de {programs}. Para elegir el idioma del informe, pon -DCOMPARE_LANGUAGE=es o -DCOMPARE_LANGUAGE=en antes de -P.")
+  en "Usage: cmake -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR]\n  NAME        the name of the book's program: {programs}\n  EXECUTABLE  your program, the one you built from your own source (such as oddsum, or oddsum.exe on Windows)\n  BUILD_DIR   (you may leave it out) the folder where you built this project: the tool looks there for gridmax's reference program\nTo choose the language of the report, put -DCOMPARE_LANGUAGE=en or -DCOMPARE_LANGUAGE=es before -P."
+  es "Uso: cmake -P tools/compare.cmake NAME EXECUTABLE [BUILD_DIR]\n  NAME        el nombre del programa del libro: {programs}\n  EXECUTABLE  tu ejecutable, el programa que has compilado a partir de tu código (como oddsum, o oddsum.exe en Windows)\n  BUILD_DIR   (puedes omitirlo) la carpeta donde has compilado este proyecto: la herramienta busca ahí el programa de referencia de gridmax\nPara elegir el idioma del informe, pon -DCOMPARE_LANGUAGE=es o -DCOMPARE_LANGUAGE=en antes de -P.")
 catalogue(needs_name
-  en "compare.cmake needs the NAME of a program and your EXECUTABLE."
-  es "compare.cmake necesita el NAME de un programa y tu EXECUTABLE.")
+  en "compare.cmake needs the name of the book's program (NAME) and your executable (EXECUTABLE), the program you built."
+  es "compare.cmake necesita el nombre del programa del libro (NAME) y tu ejecutable (EXECUTABLE), el programa que has compilado.")
 catalogue(needs_executable
-  en "compare.cmake needs your EXECUTABLE after the NAME."
-  es "compare.cmake necesita tu EXECUTABLE después del NAME.")
+  en "compare.cmake needs your executable (EXECUTABLE), the program you built, after the name of the book's program (NAME)."
+  es "compare.cmake necesita tu ejecutable (EXECUTABLE), el programa que has compilado, después del nombre del programa del libro (NAME).")
 catalogue(too_many_arguments
-  en "compare.cmake takes three arguments at most, and got {count}."
-  es "compare.cmake admite tres argumentos como mucho, y ha recibido {count}.")
+  en "compare.cmake takes three arguments at most, but got {count}. Is there a blank in a path? Put the path in double quotes."
+  es "compare.cmake admite tres argumentos como máximo, pero ha recibido {count}. ¿Hay espacios en la ruta? Ponla entre comillas.")
 catalogue(unknown_program
   en "The book has no program named '{name}'."
-  es "El libro no tiene ningún programa llamado '{name}'.")
+  es "El libro no tiene ningún programa llamado «{name}».")
 catalogue(unknown_language
   en "compare.cmake speaks en (English) and es (Spanish), not '{language}'."
-  es "compare.cmake solo admite los idiomas 'en' (inglés) y 'es' (español), no '{language}'.")
+  es "compare.cmake solo admite los idiomas «en» (inglés) y «es» (español), no «{language}».")
 catalogue(bad_timeout
   en "COMPARE_TIMEOUT is the number of seconds a program may run: a number above 0 (such as 10 or 2.5), not '{value}'."
-  es "COMPARE_TIMEOUT es el número de segundos que puede durar un programa: un número mayor que 0 (como 10 o 2.5), no '{value}'.")
+  es "COMPARE_TIMEOUT es el número de segundos que puede durar un programa: un número mayor que 0 (como 10 o 2.5), no «{value}».")
 catalogue(no_such_file
   en "There is no file '{given}'. Build your program first, and give its path."
-  es "No existe el archivo '{given}'. Compila antes tu programa e indica su ruta.")
+  es "No existe el archivo «{given}». Compila primero tu programa e indica su ruta.")
 catalogue(a_folder
   en "'{given}' is a folder, not a program."
-  es "'{given}' es una carpeta, no un programa.")
+  es "«{given}» es una carpeta, no un programa.")
 catalogue(source_file
-  en "'{given}' is a source file, the text of a program: compile it first, then give the program the compiler makes (such as {name}, or {name}.exe on Windows)."
-  es "'{given}' es un archivo de código fuente, el texto de un programa: compílalo antes e indica luego el programa que genera el compilador (como {name}, o {name}.exe en Windows).")
+  en "'{given}' is a source file (what you write), not the built program: compile it first, then give the program the compiler makes (such as {name}, or {name}.exe on Windows)."
+  es "«{given}» es un archivo de código fuente (lo que tú escribes), no el programa compilado: compílalo primero e indica luego el programa que genera el compilador (como {name}, o {name}.exe en Windows).")
 catalogue(text_file
   en "'{given}' is a text file, not a program: give the program you built (such as {name}, or {name}.exe on Windows)."
-  es "'{given}' es un archivo de texto, no un programa: indica el programa que has compilado (como {name}, o {name}.exe en Windows).")
+  es "«{given}» es un archivo de texto, no un programa: indica el programa que has compilado (como {name}, o {name}.exe en Windows).")
 catalogue(not_a_program
   en "'{given}' is not a program: give the program you built (such as {name}, or {name}.exe on Windows)."
-  es "'{given}' no es un programa: indica el programa que has compilado (como {name}, o {name}.exe en Windows).")
+  es "«{given}» no es un programa: indica el programa que has compilado (como {name}, o {name}.exe en Windows).")
 catalogue(other_system
   en "'{given}' is a program for another system ({kind}), which this one does not run by itself: check it where it was built for, or give the emulator that runs it with -DCOMPARE_EMULATOR=... before -P (wine for a Windows program)."
-  es "'{given}' es un programa para otro sistema ({kind}), que este no ejecuta por sí solo: compruébalo en el sistema para el que se compiló, o indica el emulador que lo ejecuta con -DCOMPARE_EMULATOR=... antes de -P (wine para un programa de Windows).")
+  es "«{given}» es un programa para otro sistema ({kind}), que este no ejecuta por sí solo: compruébalo en el sistema para el que se compiló, o indica el emulador que lo ejecuta con -DCOMPARE_EMULATOR=... antes de -P (wine para un programa de Windows).")
 catalogue(kind_pe
   en "Windows"
   es "Windows")
@@ -59,10 +60,10 @@ catalogue(kind_macho
   es "macOS")
 catalogue(book_text_missing
   en "The book's text of this program is missing: {file}"
-  es "Falta el texto del libro de este programa: {file}")
+  es "Falta el archivo con el texto del libro para este programa: {file}")
 catalogue(failure_arguments
   en "compare.cmake: wrong arguments (see the usage above)."
-  es "compare.cmake: argumentos incorrectos (mira el uso, más arriba).")
+  es "compare.cmake: argumentos incorrectos (mira más arriba cómo se usa).")
 
 # ---------------------------------------------------------------------------------------
 # The report
@@ -83,8 +84,8 @@ catalogue(uncompared
   en "{name}: the same layout as the book ({size}), but the values could not be compared: {why}."
   es "{name}: la misma disposición que el libro ({size}), pero los valores no se han podido comparar: {why}.")
 catalogue(same_text_but
-  en "{name}: the same text as the book ({size}), but your program did not end as the book's does."
-  es "{name}: el mismo texto que el libro ({size}), pero tu programa no termina como el del libro.")
+  en "{name}: the same text as the book ({size}), but your program did not end as the book's does (see below)."
+  es "{name}: el mismo texto que el libro ({size}), pero tu programa no ha terminado de la misma manera que el del libro (mira abajo).")
 catalogue(same_layout_but
   en "{name}: the same layout as the book ({size}), but your values cannot be the book's."
   es "{name}: la misma disposición que el libro ({size}), pero tus valores no pueden ser los del libro.")
@@ -92,8 +93,8 @@ catalogue(differs
   en "{name}: your text differs from the book's (the book's: {book_size}; yours: {your_size})."
   es "{name}: tu texto no es igual que el del libro (el del libro: {book_size}; el tuyo: {your_size}).")
 catalogue(failure_ending
-  en "{name}: your program did not end as the book's does."
-  es "{name}: tu programa no termina como el del libro.")
+  en "{name}: your program did not end as the book's does (see above)."
+  es "{name}: tu programa no ha terminado de la misma manera que el del libro (mira más arriba).")
 catalogue(failure_uncompared
   en "{name}: the values could not be compared (see above)."
   es "{name}: los valores no se han podido comparar (mira más arriba).")
@@ -101,11 +102,11 @@ catalogue(failure_differs
   en "{name}: your text differs from the book's (see above)."
   es "{name}: tu texto no es igual que el del libro (mira más arriba).")
 catalogue(layout_only
-  en "Only the layout is checked, as {why}: the book's lines below are its layout filled with your values (d.d0 where they cannot be read, or where a value ends in neither .00 nor .50, as every value of the book does)."
-  es "Solo se comprueba la disposición, porque {why}: las líneas del libro que ves abajo son su disposición rellena con tus valores (d.d0 donde no se pueden leer, o donde un valor no acaba ni en .00 ni en .50, como acaban todos los del libro).")
+  en "Only the layout is checked, as {why}. The book's lines below are its layout, filled with your values. Every value of the book ends in .00 or .50. Where one of yours does not, or cannot be read, the book's line shows d.d0 there: a value that is not known, each d a digit of it."
+  es "Solo se comprueba la disposición, porque {why}. Las líneas del libro que ves abajo son su disposición, rellena con tus valores. Todos los valores del libro acaban en .00 o en .50. Donde uno de los tuyos no acaba así, o no se puede leer, la línea del libro muestra ahí d.d0: un valor que no se conoce, en el que cada d es una cifra.")
 catalogue(no_reference
   en "gridmax's values come from the C library's rand, and no reference program (gridmax_reference) is built to draw them"
-  es "los valores de gridmax salen del rand de la biblioteca de C, y no hay ningún programa de referencia (gridmax_reference) compilado que los saque")
+  es "los valores de gridmax salen del rand de la biblioteca de C, y no hay ningún programa de referencia (gridmax_reference) compilado que los genere")
 catalogue(reference_failed
   en "the reference program {program} did not run ({status})"
   es "el programa de referencia {program} no se ha podido ejecutar ({status})")
@@ -129,11 +130,14 @@ catalogue(your_label
   en "yours:"
   es "tuyo: ")
 catalogue(book_ended
-  en "(none: the book's text has ended)"
-  es "(ninguna: el texto del libro ya ha terminado)")
+  en "(none: the book's text has no more lines)"
+  es "(ninguna: el texto del libro no tiene más líneas)")
 catalogue(yours_ended
-  en "(none: your text has ended)"
-  es "(ninguna: tu texto ya ha terminado)")
+  en "(none: your text has no more lines)"
+  es "(ninguna: tu texto no tiene más líneas)")
+catalogue(yours_empty
+  en "(none: your program printed nothing)"
+  es "(ninguna: tu programa no ha escrito nada)")
 catalogue(hint_line
   en "Hint: {hint}"
   es "Pista: {hint}")
@@ -149,13 +153,13 @@ catalogue(fill_dots
 
 catalogue(integer_division
   en "Each of your values is the book's without its half (1.00 for 1.50): a division of two integers, such as rand() % 20 / 2, drops the half. Divide by 2.0, as the book does, or turn one of the two into a double first (static_cast<double>(rand() % 20) / 2)."
-  es "Cada uno de tus valores es el del libro sin sus decimales (1.00 en vez de 1.50): una división de dos enteros, como rand() % 20 / 2, da siempre un entero. Divide entre 2.0, como hace el libro, o convierte antes uno de los dos en double (static_cast<double>(rand() % 20) / 2).")
+  es "Cada uno de tus valores es el del libro sin la parte decimal (1.00 en vez de 1.50): una división de dos enteros, como rand() % 20 / 2, da siempre un entero. Divide entre 2.0, como hace el libro, o convierte primero uno de los dos operandos a double (static_cast<double>(rand() % 20) / 2).")
 catalogue(seeded_rand
-  en "Your values change from one run to the next, and the book's never do: your program seeds rand with srand (srand(time(0)), for instance). The book's program never calls srand, so that rand draws the same values on every run: take srand out."
-  es "Tus valores cambian de una ejecución a otra, y los del libro nunca: tu programa fija la semilla de rand con srand (srand(time(0)), por ejemplo). El programa del libro nunca llama a srand, para que rand saque los mismos valores en cada ejecución: quita srand.")
+  en "Your values change from one run to the next, and the book's never do: your program seeds rand with srand (srand(time(0)), for instance). The book's program never calls srand, so that rand draws the same values on every run: take the call of srand out."
+  es "Tus valores cambian de una ejecución a otra, y los del libro nunca: tu programa fija la semilla de rand con srand (srand(time(0)), por ejemplo). El programa del libro nunca llama a srand, para que rand genere los mismos valores en cada ejecución: quita la llamada a srand.")
 catalogue(other_rand
-  en "Your values are the same on every run, but not those of the reference program. Does your program call srand? The book's never does: take it out. If it does not, your program was built with another C library than the reference (another compiler or system: MinGW, MSYS2, musl, macOS), whose rand draws other values. Build the reference with the compiler you used for your program, in a build of this project of its own. {how}"
-  es "Tus valores son los mismos en cada ejecución, pero no los del programa de referencia. ¿Llama tu programa a srand? El del libro nunca lo hace: quítalo. Si no lo llama, tu programa se ha compilado con una biblioteca de C distinta de la de la referencia (otro compilador u otro sistema: MinGW, MSYS2, musl, macOS), cuyo rand saca otros valores. Compila la referencia con el compilador que has usado para tu programa, en una compilación aparte de este proyecto. {how}")
+  en "Your values are the same on every run, but they are not those of the reference program. Does your program call srand? The book's never does: take the call out. If it does not, your program was built with another C library than the reference (another compiler or system: MinGW, MSYS2, musl, macOS), whose rand draws other values. Build the reference with the compiler you used for your program, in a new build folder of this project. {how}"
+  es "Tus valores son los mismos en cada ejecución, pero no coinciden con los del programa de referencia. ¿Llama tu programa a srand? El del libro nunca lo hace: quita esa llamada. Si no lo llama, tu programa se ha compilado con una biblioteca de C distinta de la de la referencia (otro compilador u otro sistema: MinGW, MSYS2, musl, macOS), cuyo rand genera otros valores. Compila la referencia con el compilador que has usado para tu programa, en una carpeta de compilación nueva de este proyecto. {how}")
 catalogue(no_halves
   en "None of your 50 values ends in .50, where the book's are halves from 0.00 to 9.50: a division of two integers, such as rand() % 20 / 2, drops the half. Divide by 2.0, as the book does."
   es "Ninguno de tus 50 valores termina en .50, y los del libro van de 0.00 a 9.50 de medio en medio: una división de dos enteros, como rand() % 20 / 2, da siempre un entero. Divide entre 2.0, como hace el libro.")
@@ -173,27 +177,75 @@ catalogue(crashed_memory
 catalogue(crashed
   en "Your program stopped with an error: {reason}."
   es "Tu programa se ha detenido con un error: {reason}.")
+# The reason of a crash (the {reason} above, and the status of reference_failed), in the
+# reader's words; the tool puts CMake's own words after them, in brackets, where they
+# differ: "fallo de segmentación [Segmentation fault]".
+catalogue(reason_with_original
+  en "{words} [{original}]"
+  es "{words} [{original}]")
+catalogue(reason_segmentation
+  en "segmentation fault"
+  es "fallo de segmentación")
+catalogue(reason_access_violation
+  en "access violation"
+  es "violación de acceso")
+catalogue(reason_bus
+  en "bus error"
+  es "error de bus")
+catalogue(reason_abort
+  en "an abort (abort(), or an assert that failed)"
+  es "una terminación forzosa (abort(), o un assert que no se cumple)")
+catalogue(reason_arithmetic
+  en "arithmetic error (an integer divided by zero?)"
+  es "error aritmético (¿un entero dividido entre cero?)")
+catalogue(reason_divide_by_zero
+  en "integer division by zero"
+  es "división entera entre cero")
+catalogue(reason_illegal
+  en "illegal instruction"
+  es "instrucción ilegal")
+catalogue(reason_stack_overflow
+  en "stack overflow (a function that calls itself without end?)"
+  es "desbordamiento de pila (¿una función que se llama a sí misma sin fin?)")
+catalogue(reason_killed
+  en "stopped by the system or by another program"
+  es "detenido por el sistema o por otro programa")
+catalogue(reason_interrupted
+  en "interrupted (Ctrl+C)"
+  es "interrumpido (Ctrl+C)")
+catalogue(reason_signal
+  en "a signal from the system"
+  es "una señal del sistema")
+catalogue(reason_windows_code
+  en "an error code of Windows"
+  es "un código de error de Windows")
 catalogue(aborted_windows
   en "Your program ended with exit status 3, which on Windows is how abort() ends a program: it stopped with an error."
   es "Tu programa ha terminado con el código de salida 3, que en Windows es el código con el que abort() termina un programa: se ha detenido con un error.")
 catalogue(exit_status
   en "Your program ended with exit status {status}. A program that worked ends with 0: return 0 at the end of main."
-  es "Tu programa ha terminado con el código de salida {status}. Un programa que ha funcionado termina con 0: pon return 0 al final de main.")
+  es "Tu programa ha terminado con el código de salida {status}. Un programa que ha funcionado bien termina con 0: pon return 0 al final de main.")
 catalogue(system_pause
   en "Your program runs system(\"pause\"), which waits for a key so that the console window stays open; the book's program has none, so take it out. To read what your program prints, run it from a console (cmd, PowerShell or a terminal), or use your IDE's option that keeps the window open (Visual Studio: Ctrl+F5)."
   es "Tu programa ejecuta system(\"pause\"), que espera a que pulses una tecla para que la ventana de la consola no se cierre; el programa del libro no lo tiene, así que quítalo. Para leer lo que escribe tu programa, ejecútalo desde una consola (cmd, PowerShell o un terminal), o usa la opción de tu IDE que deja la ventana abierta (Visual Studio: Ctrl+F5).")
 catalogue(system_cls
   en "Your program runs system(\"cls\"), which clears the console window; the book's program has none, so take it out."
-  es "Tu programa ejecuta system(\"cls\"), que borra la ventana de la consola; el programa del libro no lo tiene, así que quítalo.")
+  es "Tu programa ejecuta system(\"cls\"), que borra la pantalla de la consola; el programa del libro no lo tiene, así que quítalo.")
 catalogue(standard_error
-  en "Your program wrote to standard error, where the book's writes nothing:\n{text}"
-  es "Tu programa ha escrito en el error estándar, donde el del libro no escribe nada:\n{text}")
+  en "Your program wrote to standard error (cerr or stderr), where the book's writes nothing:\n{text}"
+  es "Tu programa ha escrito en la salida de errores (cerr o stderr), donde el del libro no escribe nada:\n{text}")
+# The mark before each line of what a program wrote to stderr, in standard_error.
+catalogue(stderr_mark
+  en "stderr:"
+  es "salida de errores:")
 catalogue(printed_nothing
   en "Your program printed nothing at all."
   es "Tu programa no ha escrito nada.")
-catalogue(text_cut
-  en "Your program printed more than {limit} bytes (the book's text has {lines} lines): check where your loop stops."
-  es "Tu programa ha escrito más de {limit} bytes (el texto del libro tiene {lines} líneas): revisa dónde se detiene tu bucle.")
+catalogue(text_cut PLURAL lines
+  en "Your program printed more than {limit} bytes (the book's text has {lines} line): check where your loop stops."
+     "Your program printed more than {limit} bytes (the book's text has {lines} lines): check where your loop stops."
+  es "Tu programa ha escrito más de {limit} bytes (el texto del libro tiene {lines} línea): revisa dónde se detiene tu bucle."
+     "Tu programa ha escrito más de {limit} bytes (el texto del libro tiene {lines} líneas): revisa dónde se detiene tu bucle.")
 catalogue(slash_n
   en "Your text shows \"/n\" where the book ends a line: a line end is written with a backslash, \"\\n\"."
   es "Tu texto muestra \"/n\" donde el libro termina una línea: el final de línea se escribe con la barra invertida, \"\\n\".")
@@ -205,7 +257,7 @@ catalogue(joined_many
   es "Tu línea {line} contiene las líneas {first} a {last} del libro, una tras otra: falta el endl (o \"\\n\") que termina cada una, al menos hasta la línea {before}.")
 catalogue(split_line
   en "The book's line {line} is split over your lines {first} to {last}: an endl (or \"\\n\") too many inside it, in a loop perhaps."
-  es "La línea {line} del libro está partida en tus líneas {first} a {last}: sobra un endl (o \"\\n\") dentro de ella, quizá en un bucle.")
+  es "La línea {line} del libro está partida en tus líneas {first} a {last}: sobra algún endl (o \"\\n\") dentro de ella, quizá en un bucle.")
 catalogue(nul_after_text PLURAL bytes
   en "After the book's whole text, yours has {bytes} byte more, a NUL byte (\\x00), which a terminal does not show. A NUL is what a '\\0' gives, or a char array printed past its end."
      "After the book's whole text, yours has {bytes} bytes more, starting with a NUL byte (\\x00), which a terminal does not show. A NUL is what a '\\0' gives, or a char array printed past its end."
@@ -215,8 +267,8 @@ catalogue(blank_line_at_end
   en "Your text ends with an empty line, line {line}, that the book's does not have: one endl (or \"\\n\") too many at the end."
   es "Tu texto termina con una línea vacía, la {line}, que el del libro no tiene: sobra un endl (o \"\\n\") al final.")
 catalogue(past_array_line
-  en "Your line {line} is one line more, like the one before it, that the book does not have. Does a loop go one step too far over an array (i <= 5 over an array of 5 elements, 0 to 4)? Past its end, a program reads whatever happens to lie there."
-  es "Tu línea {line} es una línea de más, como la anterior, que el libro no tiene. ¿Se pasa un bucle un paso del final de un array (i <= 5 en un array de 5 elementos, del 0 al 4)? Más allá del final, el programa lee lo que haya allí por casualidad.")
+  en "Your line {line} is one line more, like the one before it, that the book does not have. Does a loop take one turn too many over an array (i <= 5 over an array of 5 elements, 0 to 4)? Past its end, a program reads whatever lies there at that moment."
+  es "Tu línea {line} es una línea de más, como la anterior, que el libro no tiene. ¿Da algún bucle una vuelta de más sobre un array (i <= 5 en un array de 5 elementos, del 0 al 4)? Más allá del final, el programa lee lo que haya allí en ese momento.")
 catalogue(line_after_text
   en "Your text has one line more than the book's, line {line}, after all of the book's lines: check where your loop stops."
   es "Tu texto tiene una línea más que el del libro, la {line}, después de todas las del libro: revisa dónde se detiene tu bucle.")
@@ -228,8 +280,8 @@ catalogue(bytes_after_text PLURAL bytes
 catalogue(stops_early PLURAL lines
   en "Your text stops after line {line}, but the book's has {lines} line."
      "Your text stops after line {line}, but the book's has {lines} lines."
-  es "Tu texto se detiene después de la línea {line}, pero el del libro tiene {lines} línea."
-     "Tu texto se detiene después de la línea {line}, pero el del libro tiene {lines} líneas.")
+  es "Tu texto acaba en la línea {line}, pero el del libro tiene {lines} línea."
+     "Tu texto acaba en la línea {line}, pero el del libro tiene {lines} líneas.")
 catalogue(line_missing
   en "Line {line} of the book, \"{text}\", is missing from your text; the lines after it are all there."
   es "Falta en tu texto la línea {line} del libro, «{text}»; las líneas que la siguen están todas.")
@@ -237,14 +289,14 @@ catalogue(blank_line
   en "Your line {line} is empty, and the book has no empty line there: one endl (or \"\\n\") too many before it."
   es "Tu línea {line} está vacía, y el libro no tiene ahí ninguna línea vacía: sobra un endl (o \"\\n\") antes de ella.")
 catalogue(repeated_line
-  en "Your line {line} repeats line {previous}, and the book has it once: is something printed twice (a line or a call written twice)?"
-  es "Tu línea {line} repite la línea {previous}, y el libro la tiene una sola vez: ¿se escribe algo dos veces (una línea o una llamada repetida)?")
+  en "Your line {line} repeats line {previous}, and the book has it once: is something printed twice (a cout statement or a function call written twice)?"
+  es "Tu línea {line} repite la línea {previous}, y el libro la tiene una sola vez: ¿se escribe algo dos veces (una sentencia cout o una llamada a función repetidas)?")
 catalogue(line_extra
   en "Your line {line} is not in the book; the lines after it are the book's."
   es "Tu línea {line} no está en el libro; las líneas que la siguen son las del libro.")
 catalogue(past_array_more
-  en "Your line {line} is the book's, and goes on with \"{more}\". Does a loop go one step too far over an array (i <= 4 over an array of 4 elements, 0 to 3)? Past its end, a program reads whatever happens to lie there."
-  es "Tu línea {line} es la del libro, y sigue con «{more}». ¿Se pasa un bucle un paso del final de un array (i <= 4 en un array de 4 elementos, del 0 al 3)? Más allá del final, el programa lee lo que haya allí por casualidad.")
+  en "Your line {line} is the book's, and goes on with \"{more}\". Does a loop take one turn too many over an array (i <= 4 over an array of 4 elements, 0 to 3)? Past its end, a program reads whatever lies there at that moment."
+  es "Tu línea {line} es la del libro, y sigue con «{more}». ¿Da algún bucle una vuelta de más sobre un array (i <= 4 en un array de 4 elementos, del 0 al 3)? Más allá del final, el programa lee lo que haya allí en ese momento.")
 catalogue(fewer_lines PLURAL yours
   en "Your text has {yours} line, and the book's {book}: a line is missing."
      "Your text has {yours} lines, and the book's {book}: a line is missing."
@@ -257,48 +309,48 @@ catalogue(more_lines PLURAL book
      "Tu texto tiene {yours} líneas, y el del libro solo {book}.")
 catalogue(tab_for_setw
   en "Your line {line} has a tab (\\t) where the book fills a field up to its width: a tab jumps to the next tab stop, which is not the book's column. Use setw (and setfill), as the book does."
-  es "Tu línea {line} tiene un tabulador (\\t) donde el libro rellena un campo hasta su ancho: un tabulador salta a la siguiente posición de tabulación, que no es la columna del libro. Usa setw (y setfill), como hace el libro.")
+  es "Tu línea {line} tiene un tabulador (\\t) donde el libro rellena un campo hasta su ancho: un tabulador salta a la siguiente posición de tabulación, que no es la posición del libro. Usa setw (y setfill), como hace el libro.")
 catalogue(no_fixed_scientific
-  en "On line {line} the book writes {book}, and yours {yours}, in scientific notation: without fixed, a number is written with as many digits in all as setprecision says. Put fixed before the numbers (cout << fixed), as the book does."
-  es "En la línea {line} el libro escribe {book}, y el tuyo {yours}, en notación científica: sin fixed, un número se escribe con tantas cifras en total como dice setprecision. Pon fixed antes de los números (cout << fixed), como hace el libro.")
+  en "On line {line} the book writes {book}, and your program {yours}, in scientific notation: without fixed, a number is written with as many digits in all as setprecision says. Put fixed before the numbers (cout << fixed), as the book does."
+  es "En la línea {line} el libro escribe {book}, y tu programa {yours}, en notación científica: sin fixed, un número se escribe con tantas cifras en total como dice setprecision. Pon fixed antes de los números (cout << fixed), como hace el libro.")
 catalogue(int_for_float
-  en "On line {line} the book writes {book}, and yours {yours}: the decimals are cut off, as when the value is kept in an int. In the book it is a float or a double: check the type of the variable (or of the function) that holds it."
-  es "En la línea {line} el libro escribe {book}, y el tuyo {yours}: se pierden los decimales, como cuando el valor se guarda en un int. En el libro es un float o un double: revisa el tipo de la variable (o de la función) que lo guarda.")
+  en "On line {line} the book writes {book}, and your program {yours}: the decimals are cut off, as when the value is kept in an int. In the book it is a float or a double: check the type of the variable that holds it (or the type that the function which computes it returns)."
+  es "En la línea {line} el libro escribe {book}, y tu programa {yours}: se pierden los decimales, como cuando el valor se guarda en un int. En el libro es un float o un double: revisa el tipo de la variable que lo guarda (o el tipo que devuelve la función que lo calcula).")
 catalogue(float_for_int
-  en "On line {line} the book writes {book}, a whole number, and yours {yours}: is the value kept in a float or a double? In the book it is an int, which has no decimals: check the type of the variable that holds it."
-  es "En la línea {line} el libro escribe {book}, un número entero, y el tuyo {yours}: ¿se guarda el valor en un float o un double? En el libro es un int, que no tiene decimales: revisa el tipo de la variable que lo guarda.")
+  en "On line {line} the book writes {book}, a whole number, and your program {yours}: is the value kept in a float or a double? In the book it is an int, which has no decimals: check the type of the variable that holds it."
+  es "En la línea {line} el libro escribe {book}, un número entero, y tu programa {yours}: ¿se guarda el valor en un float o un double? En el libro es un int, que no tiene decimales: revisa el tipo de la variable que lo guarda.")
 catalogue(no_fixed
-  en "On line {line} the book writes {book}, and yours {yours}: without fixed, the zeros at the end of the decimals are dropped. Put fixed before the numbers (cout << fixed), as the book does."
-  es "En la línea {line} el libro escribe {book}, y el tuyo {yours}: sin fixed, los ceros del final de los decimales desaparecen. Pon fixed antes de los números (cout << fixed), como hace el libro.")
+  en "On line {line} the book writes {book}, and your program {yours}: without fixed, the zeros at the end of the decimals are dropped. Put fixed before the numbers (cout << fixed), as the book does."
+  es "En la línea {line} el libro escribe {book}, y tu programa {yours}: sin fixed, los ceros del final de los decimales desaparecen. Pon fixed antes de los números (cout << fixed), como hace el libro.")
 catalogue(precision PLURAL book_decimals
-  en "On line {line} the book writes {book}, with {book_decimals} decimal, where yours writes {yours}, with {your_decimals}: with fixed, setprecision gives the number of decimals; the book's is setprecision({book_decimals})."
-     "On line {line} the book writes {book}, with {book_decimals} decimals, where yours writes {yours}, with {your_decimals}: with fixed, setprecision gives the number of decimals; the book's is setprecision({book_decimals})."
-  es "En la línea {line} el libro escribe {book}, con {book_decimals} decimal, y el tuyo escribe {yours}, con {your_decimals}: con fixed, setprecision da el número de decimales; el del libro es setprecision({book_decimals})."
-     "En la línea {line} el libro escribe {book}, con {book_decimals} decimales, y el tuyo escribe {yours}, con {your_decimals}: con fixed, setprecision da el número de decimales; el del libro es setprecision({book_decimals}).")
+  en "On line {line} the book writes {book}, with {book_decimals} decimal, where your program writes {yours}, with {your_decimals}: with fixed, setprecision sets the number of decimals; the book uses setprecision({book_decimals})."
+     "On line {line} the book writes {book}, with {book_decimals} decimals, where your program writes {yours}, with {your_decimals}: with fixed, setprecision sets the number of decimals; the book uses setprecision({book_decimals})."
+  es "En la línea {line} el libro escribe {book}, con {book_decimals} decimal, y tu programa escribe {yours}, con {your_decimals}: con fixed, setprecision fija el número de decimales; el libro usa setprecision({book_decimals})."
+     "En la línea {line} el libro escribe {book}, con {book_decimals} decimales, y tu programa escribe {yours}, con {your_decimals}: con fixed, setprecision fija el número de decimales; el libro usa setprecision({book_decimals}).")
 catalogue(no_decimals PLURAL book_decimals
-  en "On line {line} the book writes {book}, with {book_decimals} decimal, and yours {yours}, with none. Is the value kept in an int? In the book it is a float or a double, and an int has no decimals. (With fixed, setprecision(0) writes none too; the book's is setprecision({book_decimals}).)"
-     "On line {line} the book writes {book}, with {book_decimals} decimals, and yours {yours}, with none. Is the value kept in an int? In the book it is a float or a double, and an int has no decimals. (With fixed, setprecision(0) writes none too; the book's is setprecision({book_decimals}).)"
-  es "En la línea {line} el libro escribe {book}, con {book_decimals} decimal, y el tuyo {yours}, sin ninguno. ¿Se guarda el valor en un int? En el libro es un float o un double, y un int no tiene decimales. (Con fixed, setprecision(0) tampoco escribe ninguno; el del libro es setprecision({book_decimals}).)"
-     "En la línea {line} el libro escribe {book}, con {book_decimals} decimales, y el tuyo {yours}, sin ninguno. ¿Se guarda el valor en un int? En el libro es un float o un double, y un int no tiene decimales. (Con fixed, setprecision(0) tampoco escribe ninguno; el del libro es setprecision({book_decimals}).)")
+  en "On line {line} the book writes {book}, with {book_decimals} decimal, and your program {yours}, with none. Is the value kept in an int? In the book it is a float or a double, and an int has no decimals. (With fixed, setprecision(0) writes none too; the book uses setprecision({book_decimals}).)"
+     "On line {line} the book writes {book}, with {book_decimals} decimals, and your program {yours}, with none. Is the value kept in an int? In the book it is a float or a double, and an int has no decimals. (With fixed, setprecision(0) writes none too; the book uses setprecision({book_decimals}).)"
+  es "En la línea {line} el libro escribe {book}, con {book_decimals} decimal, y tu programa {yours}, sin ninguno. ¿Se guarda el valor en un int? En el libro es un float o un double, y un int no tiene decimales. (Con fixed, setprecision(0) tampoco escribe ninguno; el libro usa setprecision({book_decimals}).)"
+     "En la línea {line} el libro escribe {book}, con {book_decimals} decimales, y tu programa {yours}, sin ninguno. ¿Se guarda el valor en un int? En el libro es un float o un double, y un int no tiene decimales. (Con fixed, setprecision(0) tampoco escribe ninguno; el libro usa setprecision({book_decimals}).)")
 catalogue(column_not_right
-  en "In the book, the column of \"{text}\" is right-aligned: its values end at column {book}. In yours they start at one column ({yours}), as left-aligned values do: put right before its setw, as the book does."
-  es "En el libro, la columna de «{text}» está alineada a la derecha: sus valores terminan en la columna {book}. En el tuyo empiezan todos en una misma columna ({yours}), como los valores alineados a la izquierda: pon right antes de su setw, como hace el libro.")
+  en "In the book, the column of \"{text}\" is right-aligned: its values end at column {book} of the line. In your text they all start at one column ({yours}), as left-aligned values do: put right before its setw, as the book does."
+  es "En el libro, la columna de «{text}» está alineada a la derecha: sus valores terminan en la posición {book} de la línea. En tu texto empiezan todos en una misma posición ({yours}), como los valores alineados a la izquierda: pon right antes de su setw, como hace el libro.")
 catalogue(column_not_left
-  en "In the book, the column of \"{text}\" is left-aligned: its values start at column {book}. In yours they end at one column ({yours}), as right-aligned values do: put left before its setw, as the book does."
-  es "En el libro, la columna de «{text}» está alineada a la izquierda: sus valores empiezan en la columna {book}. En el tuyo terminan todos en una misma columna ({yours}), como los valores alineados a la derecha: pon left antes de su setw, como hace el libro.")
+  en "In the book, the column of \"{text}\" is left-aligned: its values start at column {book} of the line. In your text they all end at one column ({yours}), as right-aligned values do: put left before its setw, as the book does."
+  es "En el libro, la columna de «{text}» está alineada a la izquierda: sus valores empiezan en la posición {book} de la línea. En tu texto terminan todos en una misma posición ({yours}), como los valores alineados a la derecha: pon left antes de su setw, como hace el libro.")
 catalogue(column_right PLURAL moved
-  en "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in yours: {moved} column to the right. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
-     "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in yours: {moved} columns to the right. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
-  es "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columna más a la derecha. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right)."
-     "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columnas más a la derecha. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right).")
+  en "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in your text: {moved} column to the right. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
+     "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in your text: {moved} columns to the right. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
+  es "En la línea {line}, «{text}» empieza en la posición {book} de la línea en el libro, y en la {yours} en tu texto: {moved} posición más a la derecha. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right)."
+     "En la línea {line}, «{text}» empieza en la posición {book} de la línea en el libro, y en la {yours} en tu texto: {moved} posiciones más a la derecha. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right).")
 catalogue(column_left PLURAL moved
-  en "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in yours: {moved} column to the left. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
-     "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in yours: {moved} columns to the left. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
-  es "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columna más a la izquierda. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right)."
-     "En la línea {line}, «{text}» empieza en la columna {book} en el libro, y en la {yours} en el tuyo: {moved} columnas más a la izquierda. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right).")
+  en "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in your text: {moved} column to the left. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
+     "On line {line}, \"{text}\" starts at column {book} in the book, and at column {yours} in your text: {moved} columns to the left. Check the widths (setw) of its field and of those before it, and their alignment (left or right)."
+  es "En la línea {line}, «{text}» empieza en la posición {book} de la línea en el libro, y en la {yours} en tu texto: {moved} posición más a la izquierda. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right)."
+     "En la línea {line}, «{text}» empieza en la posición {book} de la línea en el libro, y en la {yours} en tu texto: {moved} posiciones más a la izquierda. Revisa los anchos (setw) de su campo y de los anteriores, y su alineación (left o right).")
 catalogue(line_end_missing
   en "Your line {line} lacks its end, which the book's has: finish it with endl or \"\\n\"."
-  es "A tu línea {line} le falta el final de línea, que la del libro tiene: termínala con endl o \"\\n\".")
+  es "A tu línea {line} le falta el final de línea, que la del libro sí tiene: termínala con endl o \"\\n\".")
 catalogue(line_end_extra
   en "Your line {line} ends with a line end that the book's does not have."
   es "Tu línea {line} termina con un final de línea que la del libro no tiene.")
@@ -319,16 +371,16 @@ catalogue(scientific
   en "Your line {line} writes {number}, in scientific notation, where the book writes fixed decimals: put fixed before the numbers (cout << fixed), as the book does."
   es "Tu línea {line} escribe {number}, en notación científica, donde el libro escribe decimales fijos: pon fixed antes de los números (cout << fixed), como hace el libro.")
 catalogue(decimals PLURAL book_decimals
-  en "On line {line} the book writes {book}, with {book_decimals} decimal, where yours writes {yours}, with {your_decimals}: check fixed and setprecision."
-     "On line {line} the book writes {book}, with {book_decimals} decimals, where yours writes {yours}, with {your_decimals}: check fixed and setprecision."
-  es "En la línea {line} el libro escribe {book}, con {book_decimals} decimal, y el tuyo escribe {yours}, con {your_decimals}: revisa fixed y setprecision."
-     "En la línea {line} el libro escribe {book}, con {book_decimals} decimales, y el tuyo escribe {yours}, con {your_decimals}: revisa fixed y setprecision.")
+  en "On line {line} the book writes {book}, with {book_decimals} decimal, where your program writes {yours}, with {your_decimals}: check fixed and setprecision."
+     "On line {line} the book writes {book}, with {book_decimals} decimals, where your program writes {yours}, with {your_decimals}: check fixed and setprecision."
+  es "En la línea {line} el libro escribe {book}, con {book_decimals} decimal, y tu programa escribe {yours}, con {your_decimals}: revisa fixed y setprecision."
+     "En la línea {line} el libro escribe {book}, con {book_decimals} decimales, y tu programa escribe {yours}, con {your_decimals}: revisa fixed y setprecision.")
 catalogue(fill
   en "Where the book's line {line} has {book}, yours has {yours}: check the fill character (setfill)."
   es "Donde la línea {line} del libro tiene {book}, la tuya tiene {yours}: revisa el carácter de relleno (setfill).")
 catalogue(byte_outside_ascii
-  en "On line {line} the book has the single byte {book}, a character outside ASCII, where yours has \"{yours}\". Write it in your string as the escape \"{book}\", as the book does: a letter typed in your editor is stored in the editor's encoding (UTF-8 makes an accented letter two bytes, such as \\xC3\\xA1)."
-  es "En la línea {line} el libro tiene un solo byte, {book}, un carácter fuera de ASCII, y el tuyo tiene \"{yours}\". Escríbelo en tu cadena con la secuencia de escape \"{book}\", como hace el libro: una letra tecleada en tu editor se guarda en la codificación del editor (UTF-8 convierte una letra con tilde en dos bytes, como \\xC3\\xA1).")
+  en "On line {line} the book has the single byte {book}, a character outside ASCII, where your text has \"{yours}\". Write it in your string as the escape \"{book}\", as the book does: a letter typed in your editor is stored in the editor's encoding (UTF-8 makes an accented letter two bytes, such as \\xC3\\xA1)."
+  es "En la línea {line} el libro tiene un solo byte, {book}, un carácter fuera de ASCII, y tu texto tiene \"{yours}\". Escríbelo en tu cadena con la secuencia de escape \"{book}\", como hace el libro: una letra tecleada en tu editor se guarda en la codificación del editor (UTF-8 convierte una letra con tilde en dos bytes, como \\xC3\\xA1).")
 catalogue(nul_in_line
   en "Your line {line} holds a NUL byte (\\x00), which a terminal does not show: it is what a '\\0' gives, or a char array printed past its end."
   es "Tu línea {line} contiene un byte NUL (\\x00), que el terminal no muestra: sale de un '\\0', o de un array de char escrito más allá de su final.")
@@ -383,8 +435,8 @@ catalogue(trap_oddsum_to_999
   en "Your sum is 250000, that of the odd numbers up to 999: does your loop stop at 999 instead of 99? The book has `{statement}`."
   es "Tu suma es 250000, la de los impares hasta el 999: ¿se detiene tu bucle en 999 en vez de en 99? El libro tiene `{statement}`.")
 catalogue(trap_oddsum_in_loop
-  en "Your text holds the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once: is `{statement}` inside the loop? The book has it only after `{statement2}`."
-  es "Tu texto tiene la suma tras cada paso (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez: ¿está `{statement}` dentro del bucle? El libro lo tiene solo después de `{statement2}`.")
+  en "Your text holds the sum after each turn of the loop (1, 4, 9, ... 2500), where the book prints the sum once: is `{statement}` inside the loop? The book has it only after `{statement2}`."
+  es "Tu texto tiene la suma tras cada vuelta del bucle (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez: ¿está `{statement}` dentro del bucle? El libro lo tiene solo después de `{statement2}`.")
 catalogue(trap_oddsum_prints_i
   en "Your program prints 101, the value of i when the loop ends: does it print i instead of suma? The book has `{statement}`."
   es "Tu programa escribe 101, el valor de i cuando termina el bucle: ¿escribe i en vez de suma? El libro tiene `{statement}`.")
@@ -419,10 +471,10 @@ catalogue(trap_dotleader_from_1
   es "Tu tabla empieza por Sevilla y le falta Madrid: ¿empieza tu bucle en 1? Los índices empiezan en 0, y Madrid es prov[0]: el libro tiene `{statement}`.")
 catalogue(trap_dotleader_to_4
   en "Your table stops after Cantabria and lacks Barcelona, prov[4]: does your loop stop one step early (i < 4)? The five elements are 0 to 4: the book has `{statement}`."
-  es "Tu tabla se detiene después de Cantabria y le falta Barcelona, prov[4]: ¿se detiene tu bucle un paso antes (i < 4)? Los cinco elementos van del 0 al 4: el libro tiene `{statement}`.")
+  es "Tu tabla se detiene después de Cantabria y le falta Barcelona, prov[4]: ¿se detiene tu bucle una vuelta antes (i < 4)? Los cinco elementos van del 0 al 4: el libro tiene `{statement}`.")
 catalogue(trap_dotleader_no_fixed
-  en "Your amounts are in the stream's general notation (5.2e+03, 3.2, 46), where the book's have two decimals: is `{statement}` missing, or after the loop? It must come before the first amount."
-  es "Tus cantidades están en la notación general del flujo (5.2e+03, 3.2, 46), y las del libro tienen dos decimales: ¿falta `{statement}`, o está después del bucle? Tiene que ir antes de la primera cantidad.")
+  en "Your amounts are in cout's default notation (5.2e+03, 3.2, 46), where the book's have two decimals: is `{statement}` missing, or after the loop? It must come before the first amount."
+  es "Tus cantidades están en la notación por defecto de cout (5.2e+03, 3.2, 46), y las del libro tienen dos decimales: ¿falta `{statement}`, o está después del bucle? Tiene que ir antes de la primera cantidad.")
 catalogue(trap_dotleader_no_precision
   en "Your amounts have 6 decimals, as fixed notation writes them unless told otherwise: is setprecision(2) missing? The book has `{statement}`."
   es "Tus cantidades tienen 6 decimales, los que escribe la notación fija si no se le indica otra cosa: ¿falta setprecision(2)? El libro tiene `{statement}`.")
@@ -441,7 +493,7 @@ catalogue(trap_dotleader_index_1
 
 catalogue(trap_tempchart_from_0
   en "Your table starts at 0 C, the book's at -30 C: is `{statement}` missing? Without it the counter keeps the 0 it was declared with."
-  es "Tu tabla empieza en 0 C, y la del libro en -30 C: ¿falta `{statement}`? Sin esa línea el contador conserva el 0 con el que se declaró.")
+  es "Tu tabla empieza en 0 C, y la del libro en -30 C: ¿falta `{statement}`? Sin esa sentencia el contador conserva el 0 con el que se declaró.")
 catalogue(trap_tempchart_from_30
   en "Your table starts at 30 C, the book's at -30 C: does INF lack its minus sign? The book has `{statement}`."
   es "Tu tabla empieza en 30 C, y la del libro en -30 C: ¿le falta el signo menos a INF? El libro tiene `{statement}`.")
@@ -473,11 +525,11 @@ catalogue(trap_tempchart_comma
   en "Every Fahrenheit value is 40.00: does 1.8 have a comma for its point (1,8)? In C++ a decimal number is written with a point; with a comma, gcent * 1, 8 + 32 is two expressions, and its value is the last, 8 + 32. The book has `{statement}`."
   es "Todos los valores Fahrenheit son 40.00: ¿tiene 1.8 una coma en vez del punto (1,8)? En C++ los decimales se escriben con punto; con una coma, gcent * 1, 8 + 32 son dos expresiones, y su valor es el de la última, 8 + 32. El libro tiene `{statement}`.")
 catalogue(trap_tempchart_plus
-  en "Your Fahrenheit values are the Celsius ones plus 33.80 (3.80 for -30 C): is the * of the formula a +? On a Spanish keyboard, + and * share a key. The book has `{statement}`."
-  es "Tus valores Fahrenheit son los Celsius más 33.80 (3.80 para -30 C): ¿es un + el * de la fórmula? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
+  en "Your Fahrenheit values are the Celsius ones plus 33.80 (3.80 for -30 C): did you type + instead of * in the formula? On a Spanish keyboard, + and * share a key. The book has `{statement}`."
+  es "Tus valores Fahrenheit son los Celsius más 33.80 (3.80 para -30 C): ¿has escrito + en vez de * en la fórmula? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
 catalogue(trap_tempchart_minus
-  en "Your Fahrenheit values are 64 less than the book's (-86.00 for -30 C): does the formula subtract 32 instead of adding it? The book has `{statement}`."
-  es "Tus valores Fahrenheit son 64 menos que los del libro (-86.00 para -30 C): ¿resta la fórmula 32 en vez de sumarlo? El libro tiene `{statement}`.")
+  en "Your Fahrenheit values are 64 degrees less than the book's (-86.00 for -30 C): does the formula subtract 32 instead of adding it? The book has `{statement}`."
+  es "Tus valores Fahrenheit son 64 grados menos que los del libro (-86.00 para -30 C): ¿resta la fórmula 32 en vez de sumarlo? El libro tiene `{statement}`.")
 catalogue(trap_tempchart_18
   en "Your Fahrenheit values are ten times as far from 32 as the book's (-508.00 for -30 C): has 1.8 lost its point (18)? The book has `{statement}`."
   es "Tus valores Fahrenheit están diez veces más lejos de 32 que los del libro (-508.00 para -30 C): ¿ha perdido 1.8 su punto (18)? El libro tiene `{statement}`.")
@@ -523,14 +575,14 @@ catalogue(trap_doubler_not_doubled
   en "Your values are not doubled: 10 20 30 40 is the array as it was set. Is the call `{statement}` missing, or after the loop that prints? Or does mult2 compute matrizX[i] * 2 without storing it? The book has `{statement2}`."
   es "Tus valores no están duplicados: 10 20 30 40 es el array tal como se inicializó. ¿Falta la llamada `{statement}`, o está después del bucle que escribe? ¿O calcula mult2 matrizX[i] * 2 sin guardarlo? El libro tiene `{statement2}`.")
 catalogue(trap_doubler_plus
-  en "Your values are 2 more, not twice as much (12 for 10): is the * of mult2 a +? On a Spanish keyboard, + and * share a key. The book has `{statement}`."
-  es "A tus valores se les suma 2, en vez de duplicarlos (12 para el 10): ¿es un + el * de mult2? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
+  en "Your values are 2 more, not twice as much (12 for 10): did you type + instead of * in mult2? On a Spanish keyboard, + and * share a key. The book has `{statement}`."
+  es "A tus valores se les suma 2, en vez de duplicarlos (12 para el 10): ¿has escrito + en vez de * en mult2? En el teclado español, + y * comparten tecla. El libro tiene `{statement}`.")
 catalogue(trap_doubler_first_kept
   en "Only your first value, 10, is not doubled: does the loop of mult2 start at 1? Indexes count from 0: the book has `{statement}`."
   es "Solo tu primer valor, el 10, no está duplicado: ¿empieza en 1 el bucle de mult2? Los índices empiezan en 0: el libro tiene `{statement}`.")
 catalogue(trap_doubler_last_kept
   en "Only your last value, 40, is not doubled: does the loop of mult2 stop one step early (i < n - 1), or does main hand it one element fewer (nElementos - 1)? The book has `{statement}` and `{statement2}`."
-  es "Solo tu último valor, el 40, no está duplicado: ¿se detiene el bucle de mult2 un paso antes (i < n - 1), o le pasa main un elemento menos (nElementos - 1)? El libro tiene `{statement}` y `{statement2}`.")
+  es "Solo tu último valor, el 40, no está duplicado: ¿se detiene el bucle de mult2 una vuelta antes (i < n - 1), o le pasa main un elemento menos (nElementos - 1)? El libro tiene `{statement}` y `{statement2}`.")
 catalogue(trap_doubler_list_short
   en "Your last value is 0, where the book's is 80: does the list that sets the array lack its last value, 40? An element that the list does not give is 0. The book has `{statement}`."
   es "Tu último valor es 0, y el del libro es 80: ¿le falta a la lista que inicializa el array su último valor, el 40? Un elemento que la lista no da vale 0. El libro tiene `{statement}`.")
@@ -539,7 +591,7 @@ catalogue(trap_doubler_first_missing
   es "A tu línea le falta el primer valor, el 20: ¿empieza en 1 el bucle que escribe? Los índices empiezan en 0: el libro tiene `{statement}`.")
 catalogue(trap_doubler_last_missing
   en "Your line lacks the last value, 80: does the loop that prints stop one step early? The book has `{statement}`."
-  es "A tu línea le falta el último valor, el 80: ¿se detiene un paso antes el bucle que escribe? El libro tiene `{statement}`.")
+  es "A tu línea le falta el último valor, el 80: ¿se detiene una vuelta antes el bucle que escribe? El libro tiene `{statement}`.")
 catalogue(trap_doubler_index_1
   en "Every value on your line is 40, the second element: is your index the digit 1 where the book has the letter i? The book has `{statement}`."
   es "Todos los valores de tu línea son 40, el segundo elemento: ¿has puesto como índice el número 1 donde el libro tiene la letra i? El libro tiene `{statement}`.")
@@ -551,8 +603,21 @@ catalogue(trap_doubler_indexes
   es "Tu línea tiene 0 1 2 3, los índices, no los valores: ¿escribe i en vez de a[i]? El libro tiene `{statement}`.")
 
 # ---------------------------------------------------------------------------------------
+# The run target (the project's CMakeLists.txt): its headings, in the configured language
+
+catalogue(run_heading
+  en "Running the programs in the order of the book"
+  es "Ejecutando los programas en el orden del libro")
+catalogue(run_chapter
+  en "== Chapter {chapter}: {name} =="
+  es "== Capítulo {chapter}: {name} ==")
+
+# ---------------------------------------------------------------------------------------
 # check-mine (tools/check_mine.cmake): the reader's own programs in mis-programas/
 
+catalogue(mine_checking
+  en "Checking your own programs in {folder}"
+  es "Comprobando tus propios programas en {folder}")
 catalogue(mine_heading
   en "== {name}: {files} =="
   es "== {name}: {files} ==")
@@ -560,8 +625,8 @@ catalogue(mine_no_programs
   en "There is no program of yours in {folder}. Put there your version of a program of the book, named after it: langtour.cpp, dotleader.cpp, oddsum.cpp, tempchart.cpp, gridmax.cpp or doubler.cpp (or a folder such as dotleader/ with your main.cpp in it), and run this again."
   es "No hay ningún programa tuyo en {folder}. Pon ahí tu versión de un programa del libro, con su nombre: langtour.cpp, dotleader.cpp, oddsum.cpp, tempchart.cpp, gridmax.cpp o doubler.cpp (o una carpeta como dotleader/ con tu main.cpp dentro), y vuelve a ejecutar la orden.")
 catalogue(mine_taken_txt
-  en "{file}: taken as your {name}. Its name ends in .txt, which your editor may hide: rename it {renamed}."
-  es "{file}: se usa como tu {name}. Su nombre termina en .txt, que tu editor puede ocultar: cámbiale el nombre a {renamed}.")
+  en "{file}: taken as your {name}. Its name ends in .txt, which Notepad adds and Windows Explorer hides: rename it {renamed}."
+  es "{file}: se usa como tu {name}. Su nombre termina en .txt, que añade el Bloc de notas y que el Explorador de Windows oculta: cámbiale el nombre a {renamed}.")
 catalogue(mine_not_taken_utf16
   en "{file}: not taken: it is saved as UTF-16, which compilers do not read. Save it as UTF-8 (in Notepad: File > Save as, Encoding: UTF-8)."
   es "{file}: se ignora: está guardado en UTF-16, que los compiladores no leen. Guárdalo en UTF-8 (en el Bloc de notas: Archivo > Guardar como, Codificación: UTF-8).")
@@ -571,6 +636,10 @@ catalogue(mine_not_taken_main_alone
 catalogue(mine_not_taken_looks_like
   en "{file}: not taken: is it your {name}? Name it {name}.cpp: one file is taken for each program."
   es "{file}: se ignora: ¿es tu {name}? Llámalo {name}.cpp: de cada programa se usa un solo archivo.")
+# The same, where the folder already has a file (or a folder) of that name.
+catalogue(mine_not_taken_looks_like_taken
+  en "{file}: not taken: is it your {name}? Only one file is used for each program, and for {name} it is {taken}: put your changes in that one."
+  es "{file}: se ignora: ¿es tu {name}? De cada programa se usa un solo archivo, y el de {name} es {taken}: escribe tus cambios en ese.")
 catalogue(mine_not_taken_unknown
   en "{file}: not taken: the book has no program named {stem}. Name your file after one of langtour, dotleader, oddsum, tempchart, gridmax and doubler."
   es "{file}: se ignora: el libro no tiene ningún programa llamado {stem}. Ponle a tu archivo el nombre de uno de estos: langtour, dotleader, oddsum, tempchart, gridmax o doubler.")
@@ -587,14 +656,14 @@ catalogue(mine_not_compiled
   en "{name}: {files} did not compile; the compiler's message is above. Mend the first error it names (the later ones often follow from it), then run this again."
   es "{name}: {files} no compila; el mensaje del compilador está arriba. Corrige el primer error que señala (los siguientes suelen ser consecuencia de él) y vuelve a ejecutar la orden.")
 catalogue(mine_book_avoids
-  en "    (the book's {name} avoids this warning on purpose, with `{statement}`: the compiler is told that what it warns of is meant)"
-  es "    (el {name} del libro evita este aviso a propósito, con `{statement}`: así le dice al compilador que lo que avisa es intencionado)")
+  en "    (the book's {name} avoids this warning with `{statement}`, which tells the compiler that this is done on purpose)"
+  es "    (el {name} del libro evita este aviso a propósito con `{statement}`, que le indica al compilador que eso está hecho adrede)")
 catalogue(mine_warnings_are_advice
   en "The compiler's warnings are advice: your program was built and checked all the same."
   es "Los avisos (warnings) del compilador son consejos: tu programa se ha compilado y comprobado igualmente.")
 catalogue(mine_no_sanitizers
   en "This compiler has no AddressSanitizer here, so your programs are checked without it: a read past the end of an array may go unseen."
-  es "Este compilador no tiene AddressSanitizer aquí, así que tus programas se comprueban sin él: una lectura más allá del final de un array puede pasar inadvertida.")
+  es "Con este compilador no hay AddressSanitizer, así que tus programas se comprueban sin él: una lectura más allá del final de un array puede pasar inadvertida.")
 catalogue(mine_no_symbolizer
   en "llvm-symbolizer was not found, so the sanitizer cannot name the lines of your file: install it (on Debian or Ubuntu, the package llvm)."
   es "No se encuentra llvm-symbolizer, así que el sanitizer no puede señalar las líneas de tu archivo: instálalo (en Debian o Ubuntu, el paquete llvm).")
@@ -636,7 +705,7 @@ catalogue(mine_array_declared
   es "  El array es {array}, declarado en la línea {line}.")
 catalogue(mine_wild_pointer
   en "{where}: your program used memory that is not its own: does a loop go one step past the end of an array, or a pointer point nowhere?"
-  es "{where}: tu programa ha usado memoria que no es suya: ¿se pasa un bucle un paso del final de un array, o hay un puntero que no apunta a nada?")
+  es "{where}: tu programa ha usado memoria que no es suya: ¿da algún bucle una vuelta de más sobre un array, o hay un puntero que no apunta a nada?")
 catalogue(mine_used_after_delete
   en "{where}: your program used memory after giving it back (delete)"
   es "{where}: tu programa ha usado memoria después de liberarla (delete)")
@@ -650,20 +719,22 @@ catalogue(mine_divide_by_zero
   en "{where}: your program divided an integer by zero"
   es "{where}: tu programa ha dividido un entero entre cero")
 catalogue(mine_undefined
-  en "{where}: your program did something the language leaves undefined ({what})"
-  es "{where}: tu programa ha hecho algo que el lenguaje deja sin definir ({what})")
+  en "{where}: your program did something the language leaves undefined (undefined behaviour: {what})"
+  es "{where}: tu programa ha hecho algo que el lenguaje deja sin definir (comportamiento indefinido: {what})")
 catalogue(mine_sanitizer_report
   en "  The sanitizer's own report, shortened:"
   es "  El informe del propio sanitizer, abreviado:")
 catalogue(mine_all_same PLURAL count
   en "Your program prints the book's text." "All {count} of your programs print the book's text."
   es "Tu programa escribe el texto del libro." "Tus {count} programas escriben el texto del libro.")
+# check-mine's closing sentence: before CMake 3.29 it is the message of CMake's "CMake
+# Error" lines, which CMake folds past about 76 columns, so it is kept short.
 catalogue(mine_failed
-  en "Not yet the book's: {names}."
-  es "Programas que aún no coinciden con el libro: {names}.")
+  en "Not yet the book's (or not built): {names}."
+  es "Programas que aún no escriben el texto del libro (o no compilan): {names}.")
 catalogue(mine_unknown_language
   en "check-mine speaks en (English) and es (Spanish), not '{language}': configure the build again with -DCOMPARE_LANGUAGE=en or -DCOMPARE_LANGUAGE=es, or with -DCOMPARE_LANGUAGE= for your system's language."
-  es "check-mine solo admite los idiomas 'en' (inglés) y 'es' (español), no '{language}': vuelve a configurar la compilación con -DCOMPARE_LANGUAGE=es o -DCOMPARE_LANGUAGE=en, o con -DCOMPARE_LANGUAGE= para el idioma de tu sistema.")
+  es "check-mine solo admite los idiomas «en» (inglés) y «es» (español), no «{language}»: vuelve a configurar la compilación con -DCOMPARE_LANGUAGE=es o -DCOMPARE_LANGUAGE=en, o con -DCOMPARE_LANGUAGE= para el idioma de tu sistema.")
 catalogue(mine_refused
   en "Some files were not taken (see above)."
   es "Algunos archivos se han ignorado (mira arriba).")
@@ -685,16 +756,16 @@ catalogue(failure_unstarted
   es "{name}: tu programa no se ha podido poner en marcha (mira más arriba).")
 catalogue(room_cannot_start_noexec
   en "'{program}' cannot be started: it is not marked as a program that may run (its x permission is missing, or its disk does not allow programs to run). Build it again, or give the program the compiler made."
-  es "'{program}' no se puede poner en marcha: no está marcado como un programa que se pueda ejecutar (le falta el permiso x, o su disco no deja ejecutar programas). Vuelve a compilarlo, o indica el programa que ha generado el compilador.")
+  es "«{program}» no se puede poner en marcha: no está marcado como un programa que se pueda ejecutar (le falta el permiso x, o su disco no deja ejecutar programas). Vuelve a compilarlo, o indica el programa que ha generado el compilador.")
 catalogue(room_cannot_start_emulator
   en "'{program}' was not started: the emulator given to start it, {emulator}, is not there. Install it, or give another one with -DCOMPARE_EMULATOR=... before -P."
-  es "'{program}' no se ha puesto en marcha: el emulador indicado para ejecutarlo, {emulator}, no se encuentra. Instálalo, o indica otro con -DCOMPARE_EMULATOR=... antes de -P.")
+  es "«{program}» no se ha puesto en marcha: el emulador indicado para ejecutarlo, {emulator}, no se encuentra. Instálalo, o indica otro con -DCOMPARE_EMULATOR=... antes de -P.")
 catalogue(room_cannot_start_machine
   en "'{program}' is a program for another kind of processor than this computer's, so it cannot run here: build it here, with this computer's compiler, or give the emulator that runs it with -DCOMPARE_EMULATOR=... before -P."
-  es "'{program}' es un programa para un tipo de procesador distinto del de este ordenador, así que aquí no se puede ejecutar: compílalo aquí, con el compilador de este ordenador, o indica el emulador que lo ejecuta con -DCOMPARE_EMULATOR=... antes de -P.")
+  es "«{program}» es un programa para un tipo de procesador distinto del de este ordenador, así que aquí no se puede ejecutar: compílalo aquí, con el compilador de este ordenador, o indica el emulador que lo ejecuta con -DCOMPARE_EMULATOR=... antes de -P.")
 catalogue(room_cannot_start_loader
   en "'{program}' cannot be started here: it needs {loader} to start, which this system does not have (was it built on another system, or with another C library?). Build it here, with this computer's compiler."
-  es "'{program}' no se puede poner en marcha aquí: para arrancar necesita {loader}, que este sistema no tiene (¿se compiló en otro sistema, o con otra biblioteca de C?). Compílalo aquí, con el compilador de este ordenador.")
+  es "«{program}» no se puede poner en marcha aquí: para arrancar necesita {loader}, que este sistema no tiene (¿se compiló en otro sistema, o con otra biblioteca de C?). Compílalo aquí, con el compilador de este ordenador.")
 catalogue(room_files_left PLURAL count
   en "Your program left a file in the folder it ran in ({files}); it was removed. The book's programs write no file: does yours open one (with ofstream, fopen or system)?"
      "Your program left {count} files in the folder it ran in ({files}); they were removed. The book's programs write no file: does yours open one (with ofstream, fopen or system)?"

@@ -78,7 +78,7 @@ slip(doubler.no_last_blank doubler
   ES [[Pista: La línea 1 del libro termina con un espacio que a la tuya le falta:]])
 slip(doubler.no_endl doubler TYPED [[cout << endl;]] [[]] VERDICT differs LINE 1
   EN [[Hint: Your line 1 lacks its end, which the book's has:]]
-  ES [[Pista: A tu línea 1 le falta el final de línea, que la del libro tiene:]])
+  ES [[Pista: A tu línea 1 le falta el final de línea, que la del libro sí tiene:]])
 slip(doubler.slash_n doubler TYPED [[cout << endl;]] [[cout << "/n";]] VERDICT differs LINE 1
   EN [[Hint: Your text shows "/n" where the book ends a line:]]
   ES [[Pista: Tu texto muestra "/n" donde el libro termina una línea:]])
@@ -118,7 +118,7 @@ slip(doubler.pause_windows doubler WINDOWS TYPED [[    cout.flush();]] [[    sys
 slip(oddsum.no_endl oddsum TYPED [[cout << suma << endl;]] [[cout << suma;]]
   VERDICT differs LINE 1
   EN [[Hint: Your line 1 lacks its end, which the book's has:]]
-  ES [[Pista: A tu línea 1 le falta el final de línea, que la del libro tiene:]])
+  ES [[Pista: A tu línea 1 le falta el final de línea, que la del libro sí tiene:]])
 slip(oddsum.loop_stops_early oddsum TYPED [[while (i <= 99)]] [[while (i < 99)]]
   VERDICT differs LINE 1
   EN [[Hint: Your sum is 2401, not 2500: 99 is missing from it.]]
@@ -141,7 +141,7 @@ slip(oddsum.cls oddsum TYPED [[    int i = 1, suma = 0;]] [[    system("cls");
 #include <cstdlib>]]
   VERDICT ending LINE none
   EN [[Hint: Your program runs system("cls"), which clears the console window; the book's program has none, so take i]]
-  ES [[Pista: Tu programa ejecuta system("cls"), que borra la ventana de la consola; el programa del libro no lo tien]])
+  ES [[Pista: Tu programa ejecuta system("cls"), que borra la pantalla de la consola; el programa del libro no lo tien]])
 
 # ---------------------------------------------------------------------------------------
 # langtour
@@ -173,11 +173,11 @@ slip(langtour.other_letter langtour TYPED [[sTexto[1];]] [[sTexto[2];]]
 # dotleader
 
 slip(dotleader.wider_name dotleader TYPED [[setw(15)]] [[setw(16)]] VERDICT differs LINE 1
-  EN [[Hint: On line 1, "5198.00" starts at column 19 in the book, and at column 20 in yours:]]
-  ES [[Pista: En la línea 1, «5198.00» empieza en la columna 19 en el libro, y en la 20 en el tuyo:]])
+  EN [[Hint: On line 1, "5198.00" starts at column 19 in the book, and at column 20 in your text:]]
+  ES [[Pista: En la línea 1, «5198.00» empieza en la posición 19 de la línea en el libro, y en la 20 en tu texto:]])
 slip(dotleader.narrower_amount dotleader TYPED [[setw(10)]] [[setw(9)]] VERDICT differs LINE 1
-  EN [[Hint: On line 1, "5198.00" starts at column 19 in the book, and at column 18 in yours:]]
-  ES [[Pista: En la línea 1, «5198.00» empieza en la columna 19 en el libro, y en la 18 en el tuyo:]])
+  EN [[Hint: On line 1, "5198.00" starts at column 19 in the book, and at column 18 in your text:]]
+  ES [[Pista: En la línea 1, «5198.00» empieza en la posición 19 de la línea en el libro, y en la 18 en tu texto:]])
 slip(dotleader.no_left dotleader TYPED [[cout << left << setw(15)]] [[cout << setw(15)]]
   VERDICT differs LINE 1
   EN [[Hint: In the book, the column of "Madrid" is left-aligned:]]
@@ -196,12 +196,12 @@ slip(dotleader.blank_fill dotleader TYPED [[setfill('.')]] [[setfill(' ')]] VERD
   EN [[Hint: Where the book's line 1 has dots (.), yours has blanks (~):]]
   ES [[Pista: Donde la línea 1 del libro tiene puntos (.), la tuya tiene espacios (~):]])
 slip(dotleader.no_fixed dotleader TYPED [[    cout << fixed;]] [[]] VERDICT differs LINE 1
-  EN [[Hint: Your amounts are in the stream's general notation (5.2e+03, 3.2, 46)]]
-  ES [[Pista: Tus cantidades están en la notación general del flujo (5.2e+03, 3.2, 46)]])
+  EN [[Hint: Your amounts are in cout's default notation (5.2e+03, 3.2, 46)]]
+  ES [[Pista: Tus cantidades están en la notación por defecto de cout (5.2e+03, 3.2, 46)]])
 slip(dotleader.three_decimals dotleader TYPED [[setprecision(2)]] [[setprecision(3)]]
   VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes 5198.00, with 2 decimals, where yours writes 5198.000, with 3:]]
-  ES [[Pista: En la línea 1 el libro escribe 5198.00, con 2 decimales, y el tuyo escribe 5198.000, con 3:]])
+  EN [[Hint: On line 1 the book writes 5198.00, with 2 decimals, where your program writes 5198.000, with 3:]]
+  ES [[Pista: En la línea 1 el libro escribe 5198.00, con 2 decimales, y tu programa escribe 5198.000, con 3:]])
 slip(dotleader.no_endl dotleader TYPED [[
              << endl;]] [[;]]
   VERDICT differs LINE 1
@@ -211,7 +211,7 @@ slip(dotleader.past_end dotleader
   TYPED [[static_cast<unsigned>(i) < sizeof(coef) / sizeof(coef[0])]] [[i <= 5]]
   VERDICT ending LINE none
   EN [[Hint: Your program stopped with an error (Segmentation fault):]]
-  ES [[Pista: Tu programa se ha detenido con un error (Segmentation fault):]])
+  ES [[Pista: Tu programa se ha detenido con un error (fallo de segmentación [Segmentation fault]):]])
 
 # ---------------------------------------------------------------------------------------
 # tempchart
@@ -221,12 +221,12 @@ slip(tempchart.int_fahrenheit tempchart TYPED [[float GradosFahrenheit = 0;]] [[
   EN [[Hint: Your Fahrenheit values are whole numbers with no decimals (-11 for -11.20): is GradosFahrenheit an int?]]
   ES [[Pista: Tus valores Fahrenheit son números enteros, sin decimales (-11 en vez de -11.20): ¿es GradosFahrenheit un int?]])
 slip(tempchart.no_fixed tempchart TYPED [[    cout << fixed;]] [[]] VERDICT differs LINE 1
-  EN [[Hint: On line 13 the book writes 107.60, and yours 1.1e+02, in scientific notation:]]
-  ES [[Pista: En la línea 13 el libro escribe 107.60, y el tuyo 1.1e+02, en notación científica:]])
+  EN [[Hint: On line 13 the book writes 107.60, and your program 1.1e+02, in scientific notation:]]
+  ES [[Pista: En la línea 13 el libro escribe 107.60, y tu programa 1.1e+02, en notación científica:]])
 slip(tempchart.one_decimal tempchart TYPED [[setprecision(2)]] [[setprecision(1)]]
   VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes -22.00, with 2 decimals, where yours writes -22.0, with 1:]]
-  ES [[Pista: En la línea 1 el libro escribe -22.00, con 2 decimales, y el tuyo escribe -22.0, con 1:]])
+  EN [[Hint: On line 1 the book writes -22.00, with 2 decimals, where your program writes -22.0, with 1:]]
+  ES [[Pista: En la línea 1 el libro escribe -22.00, con 2 decimales, y tu programa escribe -22.0, con 1:]])
 slip(tempchart.slash_n tempchart TYPED [[" F\n"]] [[" F/n"]] VERDICT differs LINE 1
   EN [[Hint: Your text shows "/n" where the book ends a line:]]
   ES [[Pista: Tu texto muestra "/n" donde el libro termina una línea:]])
@@ -235,8 +235,8 @@ slip(tempchart.no_newline tempchart TYPED [[" F\n"]] [[" F"]] VERDICT differs LI
   ES [[Pista: Tu línea 1 contiene las líneas 1 a 22 del libro, una tras otra:]])
 slip(tempchart.narrower_celsius tempchart TYPED [[cout << setw(10) << nGradosCentigrados]]
   [[cout << setw(9) << nGradosCentigrados]] VERDICT differs LINE 1
-  EN [[Hint: On line 1, "-30" starts at column 8 in the book, and at column 7 in yours:]]
-  ES [[Pista: En la línea 1, «-30» empieza en la columna 8 en el libro, y en la 7 en el tuyo:]])
+  EN [[Hint: On line 1, "-30" starts at column 8 in the book, and at column 7 in your text:]]
+  ES [[Pista: En la línea 1, «-30» empieza en la posición 8 de la línea en el libro, y en la 7 en tu texto:]])
 slip(tempchart.nine_fifths tempchart TYPED [[gcent * 1.8 + 32]] [[gcent * (9 / 5) + 32]]
   VERDICT differs LINE 1 NO_HINT)
 
@@ -245,18 +245,18 @@ slip(tempchart.nine_fifths tempchart TYPED [[gcent * 1.8 + 32]] [[gcent * (9 / 5
 
 slip(gridmax.int_table gridmax TYPED [[double matriz2d[filas][columnas];]]
   [[int matriz2d[filas][columnas];]] VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes 1.50, and yours 1:]]
-  ES [[Pista: En la línea 1 el libro escribe 1.50, y el tuyo 1:]])
+  EN [[Hint: On line 1 the book writes 1.50, and your program 1:]]
+  ES [[Pista: En la línea 1 el libro escribe 1.50, y tu programa 1:]])
 slip(gridmax.int_table.layout gridmax LAYOUT VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes 1.00, with 2 decimals, and yours 1, with none.]]
-  ES [[Pista: En la línea 1 el libro escribe 1.00, con 2 decimales, y el tuyo 1, sin ninguno.]])
+  EN [[Hint: On line 1 the book writes 1.00, with 2 decimals, and your program 1, with none.]]
+  ES [[Pista: En la línea 1 el libro escribe 1.00, con 2 decimales, y tu programa 1, sin ninguno.]])
 slip(gridmax.int_max gridmax TYPED [[double max = 0;]] [[int max = 0;]] VERDICT differs LINE 6
   EN [[Hint: Your largest value is written 9, a whole number with no decimals, where the largest of your table is 9.50: is max an int?]]
   ES [[Pista: Tu valor máximo se escribe 9, un número entero sin decimales, y el mayor de tu tabla es 9.50: ¿es max un int?]])
 slip(gridmax.integer_division gridmax TYPED [[static_cast<double>(rand() % 20) / 2.0]]
   [[rand() % 20 / 2]] VERDICT differs LINE 1
   EN [[Hint: Each of your values is the book's without its half (1.00 for 1.50):]]
-  ES [[Pista: Cada uno de tus valores es el del libro sin sus decimales (1.00 en vez de 1.50):]])
+  ES [[Pista: Cada uno de tus valores es el del libro sin la parte decimal (1.00 en vez de 1.50):]])
 slip(gridmax.integer_division.layout gridmax LAYOUT VERDICT differs LINE none
   EN [[Hint: None of your 50 values ends in .50, where the book's are halves from 0.00 to 9.50:]]
   ES [[Pista: Ninguno de tus 50 valores termina en .50, y los del libro van de 0.00 a 9.50 de medio en medio:]])
@@ -273,19 +273,19 @@ slip(gridmax.seed_42 gridmax TYPED [[    for (fila = 0; fila < filas; fila++)
     for (fila = 0; fila < filas; fila++)
         for]]
   AGAIN VERDICT differs LINE 1
-  EN [[Hint: Your values are the same on every run, but not those of the reference program.]]
-  ES [[Pista: Tus valores son los mismos en cada ejecución, pero no los del programa de referencia.]])
+  EN [[Hint: Your values are the same on every run, but they are not those of the reference program.]]
+  ES [[Pista: Tus valores son los mismos en cada ejecución, pero no coinciden con los del programa de referencia.]])
 slip(gridmax.no_endl gridmax TYPED [[        cout << endl;
     }]] [[    }]] VERDICT differs LINE 1
   EN [[Hint: Your line 1 holds the book's lines 1 to 6, one after the other:]]
   ES [[Pista: Tu línea 1 contiene las líneas 1 a 6 del libro, una tras otra:]])
 slip(gridmax.no_fixed gridmax TYPED [[cout << fixed << setw(7)]] [[cout << setw(7)]]
   VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes 1.50, and yours 1.5:]]
-  ES [[Pista: En la línea 1 el libro escribe 1.50, y el tuyo 1.5:]])
+  EN [[Hint: On line 1 the book writes 1.50, and your program 1.5:]]
+  ES [[Pista: En la línea 1 el libro escribe 1.50, y tu programa 1.5:]])
 slip(gridmax.wider gridmax TYPED [[setw(7)]] [[setw(8)]] VERDICT differs LINE 1
-  EN [[Hint: On line 1, "1.50" starts at column 4 in the book, and at column 5 in yours:]]
-  ES [[Pista: En la línea 1, «1.50» empieza en la columna 4 en el libro, y en la 5 en el tuyo:]])
+  EN [[Hint: On line 1, "1.50" starts at column 4 in the book, and at column 5 in your text:]]
+  ES [[Pista: En la línea 1, «1.50» empieza en la posición 4 de la línea en el libro, y en la 5 en tu texto:]])
 slip(gridmax.rows_past_end gridmax TYPED [[    for (fila = 0; fila < filas; fila++) {]]
   [[    for (fila = 0; fila <= filas; fila++) {]] VERDICT differs LINE 6
   EN [[Hint: Your line 6 is one line more, like the one before it, that the book does not have.]]
@@ -320,12 +320,12 @@ slip(new.dotleader_setw_swapped dotleader TYPED [[setw(15)]] [[setw(10)]] [[righ
   VERDICT same LINE none NO_HINT)
 slip(new.dotleader_no_setw dotleader TYPED [[<< right << setw(10) << setprecision(2)]] [[<< right << setprecision(2)]]
   VERDICT differs LINE 1
-  EN [[Hint: On line 1, "5198.00" starts at column 19 in the book, and at column 16 in yours:]]
-  ES [[Pista: En la línea 1, «5198.00» empieza en la columna 19 en el libro, y en la 16 en el tuyo:]])
+  EN [[Hint: On line 1, "5198.00" starts at column 19 in the book, and at column 16 in your text:]]
+  ES [[Pista: En la línea 1, «5198.00» empieza en la posición 19 de la línea en el libro, y en la 16 en tu texto:]])
 slip(new.dotleader_precision_once dotleader TYPED [[setprecision(2)]] [[setprecision(1)]]
   VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes 5198.00, with 2 decimals, where yours writes 5198.0, with 1:]]
-  ES [[Pista: En la línea 1 el libro escribe 5198.00, con 2 decimales, y el tuyo escribe 5198.0, con 1:]])
+  EN [[Hint: On line 1 the book writes 5198.00, with 2 decimals, where your program writes 5198.0, with 1:]]
+  ES [[Pista: En la línea 1 el libro escribe 5198.00, con 2 decimales, y tu programa escribe 5198.0, con 1:]])
 slip(new.dotleader_fill_after dotleader TYPED [=[<< setw(15) << setfill('.') << prov[i]]=] [=[<< setw(15) << prov[i] << setfill('.')]=]
   VERDICT differs LINE 1
   EN [[Hint: Only Madrid's name is followed by blanks: is setfill('.') after prov[i]?]]
@@ -339,8 +339,8 @@ slip(new.oddsum_step_one oddsum TYPED [[i += 2;]] [[i += 1;]] VERDICT differs LI
   ES [[Pista: Tu suma es 4950, la de todos los números del 1 al 99: ¿crece i de 1 en 1 (i++ o i += 1), y no de 2 en 2?]])
 slip(new.oddsum_print_in_loop oddsum TYPED [[        i += 2;]] [[        i += 2;
         cout << suma << endl;]] VERDICT differs LINE 1
-  EN [[Hint: Your text holds the sum after each step (1, 4, 9, ... 2500), where the book prints the sum once:]]
-  ES [[Pista: Tu texto tiene la suma tras cada paso (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez:]])
+  EN [[Hint: Your text holds the sum after each turn of the loop (1, 4, 9, ... 2500), where the book prints the sum once:]]
+  ES [[Pista: Tu texto tiene la suma tras cada vuelta del bucle (1, 4, 9, ... 2500), y el libro escribe la suma una sola vez:]])
 slip(new.tempchart_step_five tempchart TYPED [[int incremento = 6;]] [[int incremento = 5;]]
   VERDICT differs LINE 2
   EN [[Hint: Your table goes from -30 C by 5 to 100 C, where the book's goes by 6: is incremento 5?]]
@@ -348,8 +348,8 @@ slip(new.tempchart_step_five tempchart TYPED [[int incremento = 6;]] [[int incre
 slip(new.tempchart_c_no_blank tempchart TYPED [[<< " C";]] [[<< "C";]] VERDICT differs LINE 1 NO_HINT)
 slip(new.tempchart_celsius_float tempchart TYPED [[int nGradosCentigrados = 0;]] [[float nGradosCentigrados = 0;]]
   VERDICT differs LINE 1
-  EN [[Hint: On line 1 the book writes -30, a whole number, and yours -30.000000:]]
-  ES [[Pista: En la línea 1 el libro escribe -30, un número entero, y el tuyo -30.000000:]])
+  EN [[Hint: On line 1 the book writes -30, a whole number, and your program -30.000000:]]
+  ES [[Pista: En la línea 1 el libro escribe -30, un número entero, y tu programa -30.000000:]])
 slip(new.tempchart_up_to_sup tempchart TYPED [[const int SUP = 100;]] [[const int SUP = 102;]]
   VERDICT differs LINE 23
   EN [[Hint: Your text has one line more than the book's, line 23, after all of the book's lines:]]
