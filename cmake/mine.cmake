@@ -44,10 +44,15 @@ foreach(pair
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/mine/settings.cmake "${mine_settings}")
 
-# `cmake --build build --target check-mine`
+# `cmake --build build --target check-mine`. The script says its verdict in words and
+# leaves it in verdict.txt; the second command fails, silently, unless it is "same".
+file(WRITE ${CMAKE_BINARY_DIR}/mine/same.txt "same\n")
 add_custom_target(check-mine
   COMMAND ${CMAKE_COMMAND} -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
-          -DCONFIG=$<CONFIG> -P ${PROJECT_SOURCE_DIR}/tools/check_mine.cmake
+          -DCONFIG=$<CONFIG> -DVERDICT=${CMAKE_BINARY_DIR}/mine/verdict.txt
+          -P ${PROJECT_SOURCE_DIR}/tools/check_mine.cmake
+  COMMAND ${CMAKE_COMMAND} -E compare_files ${CMAKE_BINARY_DIR}/mine/verdict.txt
+          ${CMAKE_BINARY_DIR}/mine/same.txt
   USES_TERMINAL VERBATIM) # its heading is the script's, in the reader's language
 # gridmax's text on this platform comes from the reference program of the tests.
 if(TARGET gridmax_reference)

@@ -3,7 +3,14 @@
 #
 #   cmake -DSETTINGS=build/mine/settings.cmake [-DCONFIG=Debug] [-DCOMPARE_LANGUAGE=en|es]
 #         [-DFOLDER=dir] [-DCHECK_DIR=dir] [-DMINE_BUILD_SECONDS=s] [-DMINE_LOCK_WAIT=s]
-#         -P tools/check_mine.cmake
+#         [-DVERDICT=file] -P tools/check_mine.cmake
+#
+# With VERDICT (as the target check-mine runs it) the script ends with success, having
+# written its last sentence, and leaves in that file "same" when every program of his is
+# the book's, or "not yet" (from its start, so that a run stopped halfway is never read as
+# success): the target's next command, `cmake -E compare_files`, then fails without a word
+# when it is not "same". So the build tool says that the target failed, and CMake adds no
+# "CMake Error" lines of its own, which on CMake before 3.29 a failing script cannot avoid.
 #
 # SETTINGS is written by cmake/mine.cmake when the project is configured: the reader's
 # folder, and how the build was made (generator, compiler, toolchain, emulator). The
@@ -21,6 +28,9 @@
 cmake_minimum_required(VERSION 3.16)
 
 include(${SETTINGS})
+if(DEFINED VERDICT)
+  file(WRITE "${VERDICT}" "not yet\n")
+endif()
 # The configuration the target check-mine names; run by hand without it, the build's own
 # (its build type, or the first of its configurations).
 if(NOT DEFINED CONFIG)
@@ -996,6 +1006,9 @@ else()
       mine_shown_path("${mine_folder}" shown)
       say(text mine_no_programs folder "${shown}")
       message("${text}")
+      if(DEFINED VERDICT)
+        file(WRITE "${VERDICT}" "same\n") # nothing of his differs: he is told what to do
+      endif()
       return()
     endif()
   else()
@@ -1074,9 +1087,15 @@ else()
   list(LENGTH mine_names count)
   say(text mine_all_same count ${count})
   message("${text}")
+  if(DEFINED VERDICT)
+    file(WRITE "${VERDICT}" "same\n")
+  endif()
   return()
 endif()
-if(NOT CMAKE_VERSION VERSION_LESS 3.29)
+if(DEFINED VERDICT)
+  message("${sentence}")
+  return()
+elseif(NOT CMAKE_VERSION VERSION_LESS 3.29)
   message("${sentence}")
   cmake_language(EXIT 1)
 endif()

@@ -16,7 +16,8 @@
 # the files of FIXTURE are put in it, and it checks that the default build and `run`
 # build and run the book's programs whatever his files hold, that `mine-langtour` is there
 # after that build without a new configure by hand, and runs `check-mine`, which must fail
-# (a file of FIXTURE is wrong).
+# (a file of FIXTURE is wrong), its verdict left as "not yet"; before the files are put
+# there, check-mine must succeed.
 # driver: tools/check_mine.cmake straight on FIXTURE, with the settings of the project's
 # own build, the copies in WORK and the language given; STATUS and SAYS, when given, are
 # the status it must end with and a text it must print; with AGAIN, what is kept is what
@@ -127,6 +128,10 @@ if(MODE STREQUAL "project")
     list(APPEND args -DCMAKE_PLATFORM_INFO_INITIALIZED:INTERNAL=1)
   endif()
   step("Configuring the project" TRUE ${CMAKE_COMMAND} ${args})
+  # With his folder still empty, check-mine says what to put there, and the build tool
+  # ends with success: the target's last command finds the verdict "same".
+  step("check-mine on an empty folder" TRUE
+    ${CMAKE_COMMAND} --build "${WORK}/build" --target check-mine ${config})
   file(COPY ${fixture_files} DESTINATION "${folder}")
   # The next build looks at the folder again. (A Makefile build knows no target that its
   # last configure did not make: there the target of a file added since can be named after
@@ -143,6 +148,10 @@ if(MODE STREQUAL "project")
     endif()
   endforeach()
   step("check-mine" FALSE ${CMAKE_COMMAND} --build "${WORK}/build" --target check-mine ${config})
+  file(READ "${WORK}/build/mine/verdict.txt" verdict)
+  if(NOT verdict STREQUAL "not yet\n")
+    message(FATAL_ERROR "check-mine failed, and left the verdict \"${verdict}\", not \"not yet\"")
+  endif()
   set(check_dir "${WORK}/build/mine-check")
   # Configured again in Spanish, the run target's headings are Spanish (its programs are
   # built already: they only run). Its COMMENT, which the build tool prints, is not shown
