@@ -48,47 +48,7 @@ set(pages lessons.md lessons.es.md)
 set(time_limit 30)
 set(write_blocks 128)       # of 1024 bytes, as bash counts them
 set(read_limit 131072)      # bytes of an output read at most
-set(wine FALSE)
-if(EMULATOR MATCHES "(^|[/;])wine(64)?(;|$)")
-  set(wine TRUE)
-endif()
-set(stdin_args "")
-if(EXISTS /dev/null)
-  set(stdin_args INPUT_FILE /dev/null)
-endif()
-set(bounded "")
-if(SH AND NOT wine)
-  set(bounded "${SH}" -c "ulimit -f ${write_blocks} && exec \"$@\"" sh)
-endif()
-
-macro(skip why)
-  skipped("${why}")
-  return()
-endmacro()
-
-# quoted(var text): text with every line shown after "  | ", so that no line of what a
-# program printed starts at the first column of this runner's output.
-function(quoted var text)
-  string(REGEX REPLACE "\n$" "" body "${text}")
-  string(REPLACE "\n" "\n  | " body "${body}")
-  set(${var} "  | ${body}\n" PARENT_SCOPE)
-endfunction()
-
-# fail(summary [label var]...): ends the case as failed, the text in each variable var
-# shown quoted under its label.
-function(fail summary)
-  set(shown "")
-  set(rest ${ARGN})
-  while(rest)
-    list(POP_FRONT rest label var)
-    quoted(text "${${var}}")
-    string(APPEND shown "${label}\n${text}")
-  endwhile()
-  if(NOT shown STREQUAL "")
-    message("${shown}")
-  endif()
-  message(FATAL_ERROR "${summary}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../runner_common.cmake)
 
 # sq(var word): word quoted for bash, whatever it holds.
 function(sq var word)
