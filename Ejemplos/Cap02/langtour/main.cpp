@@ -1,6 +1,6 @@
-// Capitulo 2: un repaso de los elementos basicos del lenguaje: variables globales, una
+// Capitulo 2: repaso de los elementos basicos del lenguaje (variables globales, una
 // referencia, un string y uno de sus caracteres, una funcion con variables locales y una
-// clase sencilla. Escribe cinco lineas: 0, abc, b, Zorbanel y 16.
+// clase sencilla). Escribe cinco lineas: 0, abc, b, Zorbanel y 16.
 
 #include <cstdio>
 #include <iostream>
@@ -17,14 +17,14 @@ private:
 public:
     // Una constante de la clase: un solo valor para toda la clase, no uno en cada objeto.
     // Desde C++11, para usar solo su valor, como hace main, no hace falta definirla fuera de
-    // la clase; para usar su direccion (asociarle un const int&) hace falta siempre.
+    // la clase; para usar su direccion (asociarle una referencia const int&) hace falta siempre.
     static const int v = 16;
 
-    // Solo se declara. Nada la llama, asi que el programa compila y enlaza sin su cuerpo.
+    // Solo se declara. Como no se llama nunca, el programa compila y enlaza sin su cuerpo.
     void UnMetodo();
 };
 
-// Variables globales: existen durante todo el programa. Las que no tienen valor inicial
+// Variables globales: existen mientras dura el programa. Las que no tienen valor inicial
 // empiezan valiendo 0, y anyo vale 2010 ya antes de que empiece main.
 short int dia, mes, anyo = 2010;
 
@@ -33,7 +33,7 @@ void Test()
     int contador = 0;
     string Nombre = "", Apellidos = "";
 
-    (void)contador; // nada la lee: (void) le dice al compilador que no usarla es a proposito
+    (void)contador; // no se lee nunca: (void) le dice al compilador que no usarla es a proposito
 
     dia = 20;
     Apellidos = "Zorbanel";

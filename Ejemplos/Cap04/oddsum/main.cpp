@@ -1,5 +1,5 @@
-// Capitulo 4: sentencias de control. Suma los impares del 1 al 99 con un bucle que comprueba
-// su condicion despues del cuerpo, y escribe la suma, 2500.
+// Capitulo 4: sentencias de control. Suma los numeros impares del 1 al 99 con un bucle que
+// comprueba su condicion despues del cuerpo, y escribe la suma, 2500.
 
 #include <cstdio>
 #include <iostream>

@@ -20,8 +20,8 @@ int main()
 
     nGradosCentigrados = INF;
 
-    // fixed solo cambia los numeros con decimales: la columna de grados Celsius, que es un
-    // int, se sigue escribiendo sin decimales.
+    // fixed solo cambia los numeros en coma flotante: la columna de grados Celsius, con
+    // valores int, se sigue escribiendo sin decimales.
     cout << fixed;
 
     while (nGradosCentigrados <= SUP) {
@@ -29,15 +29,15 @@ int main()
 
         // Cada setw vale solo para el numero que va detras, no para el texto entre comillas.
         cout << setw(10) << nGradosCentigrados << " C";
-        // "\n" termina la fila y, a diferencia de endl, no vacia el buffer. Si la salida va a
-        // un archivo o a una tuberia, las filas esperan en el buffer (caben todas) y salen
+        // "\n" termina la fila y, a diferencia de endl, no vacia el bufer. Si la salida va a
+        // un archivo o a una tuberia, las filas esperan en el bufer (caben todas) y salen
         // juntas al final; en un terminal salen, como muy tarde, al acabar cada linea.
         cout << setw(10) << setprecision(2) << GradosFahrenheit << " F\n";
 
         nGradosCentigrados += incremento;
     }
 
-    // Se vacia ahora el buffer y, si la escritura falla, el programa lo dice en vez de
+    // Se vacia ahora el bufer y, si la escritura falla, el programa lo dice en vez de
     // terminar como si hubiera escrito la tabla.
     cout.flush();
     if (!cout) {

@@ -1,5 +1,5 @@
-// Capitulo 6: un array (matriz) de dos dimensiones. Llena una tabla de 5 por 10 con multiplos
-// de 0.5 pseudoaleatorios, de 0.0 a 9.5, la escribe en columnas y despues escribe su valor maximo.
+// Capitulo 6: un array (matriz) de dos dimensiones. Llena una tabla de 5 por 10 con valores
+// pseudoaleatorios (multiplos de 0.5, de 0.0 a 9.5), la escribe en columnas y luego su maximo.
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +34,7 @@ int main()
     }
 
     // Aqui no hay manipuladores: el setw de la tabla ya no vale, pero fixed y la precision
-    // siguen puestos. "\xE1" es el byte de la a con tilde en Latin-1.
+    // siguen activos. "\xE1" es el byte de la a con tilde en Latin-1.
     cout << "Valor m\xE1ximo: " << max << endl;
 
     // Si el texto no se ha podido escribir, el programa ha fallado y tiene que decirlo.
