@@ -702,7 +702,7 @@ catalogue(mine_write_before
   es "{where}: tu programa ha escrito antes del principio de un array")
 catalogue(mine_array_declared
   en "  The array is {array}, declared on line {line}."
-  es "  El array es {array}, declarado en la línea {line}.")
+  es "  El array es {array}, declarado en la línea {line} de tu código.")
 catalogue(mine_wild_pointer
   en "{where}: your program used memory that is not its own: does a loop go one step past the end of an array, or a pointer point nowhere?"
   es "{where}: tu programa ha usado memoria que no es suya: ¿da algún bucle una vuelta de más sobre un array, o hay un puntero que no apunta a nada?")
