@@ -8,7 +8,7 @@
 # after the line MARK in that guide, its last newline left out and the reader's folder,
 # mis-programas/, read as the run's folder/. A run that was skipped makes
 # the case skipped too, and so does, with -DSANITIZERS=ON, a run whose compiler has no
-# sanitizers.
+# sanitizers (run_case.cmake keeps what the build of his files found, sanitizers.txt).
 
 cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
@@ -24,9 +24,15 @@ if(NOT EXISTS "${OUTPUT}")
 endif()
 file(READ "${OUTPUT}" out)
 string(REPLACE "\r\n" "\n" out "${out}")
-if(SANITIZERS AND out MATCHES "has no AddressSanitizer here|no tiene AddressSanitizer")
-  skipped("this compiler has no sanitizers here")
-  return()
+if(SANITIZERS)
+  set(built_with "")
+  if(EXISTS "${work}/sanitizers.txt")
+    file(READ "${work}/sanitizers.txt" built_with)
+  endif()
+  if(NOT built_with)
+    skipped("this compiler has no sanitizers here")
+    return()
+  endif()
 endif()
 
 if(DEFINED GUIDE)

@@ -238,6 +238,11 @@ else()
 endif()
 
 file(WRITE "${WORK}/output.txt" "${out}--- check-mine ended with status ${rc}\n")
+# Whether his programs were built with the sanitizers, as the build of his files found:
+# the cases about what they find skip where they were not.
+if(EXISTS "${check_dir}/build/sanitizers.txt")
+  file(COPY "${check_dir}/build/sanitizers.txt" DESTINATION "${WORK}")
+endif()
 message("${out}--- check-mine ended with status ${rc}")
 if(PLANT)
   tree_sums("${start_dir}" sums)
