@@ -85,3 +85,35 @@ if(NOT WIN32) # where a shell tells who owns a folder
     "-DALSO=: that folder belongs to another user"
     "-DREJECTS=the same text")
 endif()
+
+# A run made by another tool (check-mine, under the sanitizers) and given with COMPARE_RUN
+# is checked as the tool's own run is: each case makes the run itself too, and the tool
+# must print the same words for it, byte for byte, and end with the same status (see
+# RECORDED in run_case.cmake). The rows are the facts a run gives: what was written on
+# stderr (a NUL, a CR, a byte outside ASCII), an exit status, an abort, a time-out, a text
+# cut at the bytes read, a file too large, a file and a process left behind, and a file
+# that may not be started. (Not a room that held too much: how many files it held when it
+# was stopped differs from one run to the next.)
+#          case          where  arguments (blanks as \x20)
+foreach(row "stderr|all|-DFAKE_STDERR=i\\x20=\\x200\\nSevilla\\n\\0\\r\\xE1 -DFAKE_STATUS=3"
+            "abort|all|-DFAKE_THEN=abort"
+            "hang|all|-DFAKE_THEN=hang -DTIMEOUT=3"
+            "cut|all|-DFAKE_REPEAT=20000"
+            "runaway|all|-DFAKE_REPEAT=500000"
+            "file_left|all|-DFAKE_THEN=write_file -DSTATUS=0"
+            "child_left|posix|-DFAKE_THEN=fork -DPIDFILE=ON"
+            "noexec|posix|-DNOEXEC=ON")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 case)
+  list(GET row 1 where)
+  list(GET row 2 row_args)
+  string(REPLACE " " ";" row_args "${row_args}")
+  set(where_skip "")
+  if(where STREQUAL "posix")
+    set(where_skip ${posix})
+  endif()
+  if(NOT row_args MATCHES "-DSTATUS=")
+    list(APPEND row_args -DSTATUS=failure)
+  endif()
+  compare_case(recorded.${case} ${fake_args} ${where_skip} ${row_args} -DRECORDED=ON)
+endforeach()
