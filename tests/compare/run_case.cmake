@@ -7,7 +7,7 @@
 #         [-DREGEX=regex] [-DREJECTS=text]
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
 #         [-DPLANT=ON] [-DPIDFILE=ON] [-DNOEXEC=ON] [-DFOREIGN=ON] [-DNO_INTERPRETER=ON]
-#         [-DFAKE_<var>=value...] [-DRECORDED=ON] [-DSKIP=why]
+#         [-DFAKE_<var>=value...] [-DRECORDED=ON] [-DRUN=dir] [-DSKIP=why]
 #         -P run_case.cmake
 #
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
@@ -98,6 +98,9 @@ if(LANGUAGE STREQUAL "none")
 endif()
 if(DEFINED TIMEOUT)
   list(APPEND options -DCOMPARE_TIMEOUT=${TIMEOUT})
+endif()
+if(DEFINED RUN) # a folder of a run already made, under WORK
+  list(APPEND options "-DCOMPARE_RUN=${WORK}/${RUN}")
 endif()
 if(CRLF)
   list(APPEND options -DCOMPARE_CRLF=ON)
