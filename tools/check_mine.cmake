@@ -993,6 +993,10 @@ function(check_program name)
       ROOM "${logs}/room" INFO "${logs}/info" INPUT "${logs}/empty"
       OUTPUT "${logs}/run/stdout" ERROR "${logs}/run/stderr"
       SECONDS ${time_limit} COMMAND ${mine_emulator} "${executable}")
+    # The symbolizer that the sanitizers start, to put a report in terms of his lines, is
+    # theirs, not his: it may outlive his program by a moment, and is stopped with what he
+    # left, but not told as his.
+    list(FILTER sanitized_processes EXCLUDE REGEX "^(llvm-symbolizer.*|addr2line|atos)$")
     room_keep(sanitized "${logs}/run")
     glob_escape("${logs}" pattern)
     file(GLOB reports "${pattern}/report*")
