@@ -117,3 +117,8 @@ foreach(row "stderr|all|-DFAKE_STDERR=i\\x20=\\x200\\nSevilla\\n\\0\\r\\xE1 -DFA
   endif()
   compare_case(recorded.${case} ${fake_args} ${where_skip} ${row_args} -DRECORDED=ON)
 endforeach()
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  # Under Wine, a program stopped at the time limit lives on until the tool ends, and the
+  # files it holds stay in the work folder for the next run to remove.
+  set_property(TEST compare.recorded.hang APPEND PROPERTY ENVIRONMENT COMPARE_CASE_MAY_LEAVE=ON)
+endif()
