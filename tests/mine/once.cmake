@@ -5,16 +5,22 @@
 # once/hang/: oddsum.cpp, whose loop never moves on. On a warm build (a first check-mine
 # built it), check-mine with a bound of 4 seconds on a program's run must end within
 # 1.6 times the bound and 1.5 seconds more: the margin is what a warm check-mine of one
-# program costs besides its run (about 0.6 s here: CMake's start, the build tool finding
+# program costs besides its run (about 0.3 s here: CMake's start, the build tool finding
 # nothing to do, the reader's check's own script), twice over for a busy machine. Two runs
-# of the program would take 8 s and more.
+# of the program would take 8 s and more. Under Wine (a MinGW build, without the
+# sanitizers, whose programs the reader's check starts once, as ever) each start of a
+# program costs Wine's own second or more: there the margin is 3.5 s (5.8 s in all here).
 # once/stderr/: oddsum.cpp, which writes to cerr, once in the middle of a line, around a
 # signed overflow. gcc's UndefinedBehaviorSanitizer writes its report to stderr whatever
 # its log_path says, naming his file by its whole path, blank and all: the reader's check
 # must show his cerr text as his, whole, and none of the sanitizer's words as his;
 # check-mine's own words still tell the overflow.
+set(hang_within 7.9)
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  set(hang_within 9.9)
+endif()
 #          case   folder  seconds within
-foreach(row "hang|hang|4|7.9" "stderr|stderr|10|")
+foreach(row "hang|hang|4|${hang_within}" "stderr|stderr|10|")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 case)
   list(GET row 1 folder)
