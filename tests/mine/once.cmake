@@ -45,5 +45,9 @@ mine_expect(once_stderr no_sanitizer_words_as_his
   REGEX "\n  stderr: " LACKS "stderr:[^\n]*(runtime error|#[0-9]+ 0x)")
 # The symbolizer that clang's sanitizers start is theirs: it is not told as a process of his.
 mine_expect(once_stderr no_symbolizer_as_his LACKS "left a process running")
-mine_expect(once_stderr overflow_told SANITIZERS
-  REGEX "mis programas/oddsum.cpp:12: a calculation went past the largest value its type can hold \\(signed integer overflow")
+# Programs built for Windows have no UndefinedBehaviorSanitizer (MinGW has no sanitizer,
+# MSVC AddressSanitizer alone): there nothing tells the overflow.
+if(NOT WIN32)
+  mine_expect(once_stderr overflow_told SANITIZERS
+    REGEX "mis programas/oddsum.cpp:12: a calculation went past the largest value its type can hold \\(signed integer overflow")
+endif()
