@@ -2,8 +2,8 @@
 # target check-mine runs it.
 #
 #   cmake -DSETTINGS=build/mine/settings.cmake [-DCONFIG=Debug] [-DCOMPARE_LANGUAGE=en|es]
-#         [-DFOLDER=dir] [-DCHECK_DIR=dir] [-DMINE_BUILD_SECONDS=s] [-DMINE_LOCK_WAIT=s]
-#         [-DVERDICT=file] -P tools/check_mine.cmake
+#         [-DFOLDER=dir] [-DCHECK_DIR=dir] [-DMINE_BUILD_SECONDS=s] [-DMINE_RUN_SECONDS=s]
+#         [-DMINE_LOCK_WAIT=s] [-DVERDICT=file] -P tools/check_mine.cmake
 #
 # With VERDICT (as the target check-mine runs it) the script ends with success, having
 # written its last sentence, and leaves in that file "same" when every program of his is
@@ -16,7 +16,8 @@
 # folder, and how the build was made (generator, compiler, toolchain, emulator). The
 # tests give another FOLDER, another CHECK_DIR for the copies and their build (by default
 # mine-check in the build), the language, and shorter bounds: the seconds a program's
-# build may take, and those it waits for another check-mine on the same build to end.
+# build may take, those a program may run, and those it waits for another check-mine on
+# the same build to end.
 # For each program of his it shows the compiler's warnings (on every run, whether his file
 # was compiled again or not), then the verdict and the hints of tools/compare.cmake, and
 # where the program broke memory, the line of his file in plain words before the
@@ -63,6 +64,9 @@ foreach(part limits paths room)
   include(${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake)
 endforeach()
 set(time_limit ${run_seconds}) # seconds a program of his may run, as in the reader's check
+if(MINE_RUN_SECONDS MATCHES "^[0-9]+(\\.[0-9]+)?$" AND MINE_RUN_SECONDS MATCHES "[1-9]")
+  set(time_limit ${MINE_RUN_SECONDS})
+endif()
 # A script finds programs on PATH alone; make and ninja start their commands with /bin/sh
 # whatever PATH holds, and so may this.
 find_program(shell sh PATHS /bin /usr/bin)
@@ -76,8 +80,9 @@ if(shell AND NOT CMAKE_HOST_WIN32 AND mine_generator MATCHES "^(Unix Makefiles|N
   set(logged TRUE)
 endif()
 # The seconds each program's build may take, and those a second check-mine on the same
-# build waits for the first to end: as long as the first may take (the build and two runs
-# of each program, and a configure). The tests give shorter ones.
+# build waits for the first to end: as long as the first may take (the build and a run of
+# each program, two for gridmax, whose seed the reader's check tries, and a configure).
+# The tests give shorter ones.
 set(build_limit ${build_seconds})
 if(MINE_BUILD_SECONDS MATCHES "^[1-9][0-9]*$")
   set(build_limit ${MINE_BUILD_SECONDS})
@@ -544,6 +549,87 @@ function(elements_declared location variable out)
   endif()
 endfunction()
 
+# his_stderr(file out_file): what the program itself wrote to stderr, in file, as hex (two
+# digits a byte, so that a NUL survives) into out_file, for the reader's check: gcc's
+# UndefinedBehaviorSanitizer writes its reports there whatever its log_path says, and they
+# are taken out. A report opens with "FILE:LINE:COLUMN: runtime error: ", where a line of
+# his may have begun (his text before it is his); its notes, the memory they show, its
+# stack ("    #0 0x... in main ...") and the blank line after the stack are its own. His
+# files are looked for by their whole path, which may hold blanks.
+function(his_stderr file out_file)
+  math(EXPR limit "2 * ${read_limit}")
+  file(READ "${file}" hex HEX LIMIT ${limit})
+  string(TOLOWER "${hex}" hex)
+  # A byte and a blank, three characters: a line is "xx xx ... 0a ", an item of a list.
+  string(REGEX REPLACE "(..)" "\\1 " spaced "${hex}")
+  string(REPLACE "0a " "0a ;" lines "${spaced}")
+  set(paths "")
+  foreach(his IN LISTS his_files)
+    file(WRITE "${logs}/path" "${his}")
+    file(READ "${logs}/path" path HEX)
+    string(TOLOWER "${path}" path)
+    string(REGEX REPLACE "(..)" "\\1 " path "${path}")
+    list(APPEND paths "${path}")
+  endforeach()
+  set(error "3a 20 72 75 6e 74 69 6d 65 20 65 72 72 6f 72 3a 20 ") # ": runtime error: "
+  set(line_column "3a (3[0-9] )+(3a (3[0-9] )+)?$")                # ":12:5"
+  set(word "(([013-9a-f][0-9a-f]|2[1-9a-f]) )+")                     # bytes but a blank
+  set(kept "")
+  set(in_report FALSE)
+  set(stack FALSE)
+  foreach(line IN LISTS lines)
+    if(in_report)
+      if(line MATCHES "^(20 )+23 3[0-9] ")                            # "    #0 "
+        set(stack TRUE)
+        continue()
+      elseif(line MATCHES "^(0d )?0a $" AND stack)                    # the blank after it
+        set(in_report FALSE)
+        continue()
+      elseif(line MATCHES "3a 20 6e 6f 74 65 3a 20 "                  # ": note: "
+          OR line MATCHES "^53 55 4d 4d 41 52 59 3a 20 "               # "SUMMARY: "
+          OR line MATCHES "^20 ((20|3[0-9]|6[1-6]|5e|7e) )*(0d )?0a $") # memory, ^ and ~
+        continue()
+      endif()
+      set(in_report FALSE)
+    endif()
+    string(FIND "${line}" "${error}" at)
+    math(EXPR byte "${at} % 3")
+    if(at EQUAL -1 OR NOT byte EQUAL 0)
+      string(APPEND kept "${line}")
+      continue()
+    endif()
+    string(SUBSTRING "${line}" 0 ${at} before)
+    set(his "")
+    set(from -1)
+    foreach(path IN LISTS paths)
+      string(FIND "${before}" "${path}" from REVERSE)
+      if(NOT from EQUAL -1)
+        string(SUBSTRING "${before}" ${from} -1 location)
+        string(LENGTH "${path}" length)
+        string(SUBSTRING "${location}" ${length} -1 rest)
+        if(rest MATCHES "^${line_column}")
+          string(SUBSTRING "${before}" 0 ${from} his)
+          break()
+        endif()
+      endif()
+      set(from -1)
+    endforeach()
+    if(from EQUAL -1)
+      # Another file's line (a header's), or none known.
+      string(REGEX REPLACE "(${word}${line_column}|3c 75 6e 6b 6e 6f 77 6e 3e $)" "" his "${before}") # <unknown>
+      if(his STREQUAL before)
+        set(his "") # not a place a report names: all of it taken as the report's
+      endif()
+    endif()
+    string(APPEND kept "${his}")
+    set(in_report TRUE)
+    set(stack FALSE)
+  endforeach()
+  string(REPLACE " " "" kept "${kept}")
+  string(REPLACE ";" "" kept "${kept}")
+  file(WRITE "${out_file}" "${kept}")
+endfunction()
+
 # memory_words(report out): the reader's line of what the sanitizers found, in plain words,
 # and the report itself, shorter: the lines that lead to his file, without the memory map.
 function(memory_words report out)
@@ -887,46 +973,55 @@ function(check_program name)
   file(REMOVE_RECURSE "${logs}")
   file(MAKE_DIRECTORY "${logs}/compare")
 
-  # A first run for the sanitizers alone: what they find goes to files of their own (or,
-  # for gcc's UndefinedBehaviorSanitizer, to stderr), read once the run is over. The run
-  # is the reader's check's own: in a room of its own (${logs}/room, removed after it),
-  # bounded in time and, where a POSIX shell is there, in what it may write, with what it
-  # leaves running stopped. What it left is not told here: the reader's check runs the
-  # program again, and tells it.
+  # The one run of his program, under the sanitizers where the compiler has them: what they
+  # find goes to files of their own (or, for gcc's UndefinedBehaviorSanitizer, to stderr),
+  # read once the run is over, and the reader's check checks that same run (COMPARE_RUN),
+  # with the sanitizer's words taken out of his stderr. The run is the reader's check's
+  # own: in a room of its own (${logs}/room, removed after it), bounded in time and, where
+  # a POSIX shell is there, in what it may write, with what it leaves running stopped;
+  # the reader's check tells what it left. Without the sanitizers the reader's check runs
+  # the program itself, as a reader runs it.
   set(report "")
+  set(run_args "")
   if(sanitizers)
     sanitizer_options("${logs}/report" "${logs}/room" log)
     set(ENV{ASAN_OPTIONS} "${log}abort_on_error=1:detect_leaks=0")
     set(ENV{UBSAN_OPTIONS} "${log}print_stacktrace=1")
     file(WRITE "${logs}/empty" "")
-    room_run(sanitized PROGRAM "${executable}" ROOM "${logs}/room" INFO "${logs}/info"
-      INPUT "${logs}/empty" OUTPUT "${logs}/stdout" ERROR "${logs}/stderr"
-      SECONDS ${time_limit} COMMAND "${executable}")
+    file(MAKE_DIRECTORY "${logs}/run")
+    room_run(sanitized PROGRAM "${executable}" EMULATOR ${mine_emulator}
+      ROOM "${logs}/room" INFO "${logs}/info" INPUT "${logs}/empty"
+      OUTPUT "${logs}/run/stdout" ERROR "${logs}/run/stderr"
+      SECONDS ${time_limit} COMMAND ${mine_emulator} "${executable}")
+    # The symbolizer that the sanitizers start, to put a report in terms of his lines, is
+    # theirs, not his: it may outlive his program by a moment, and is stopped with what he
+    # left, but not told as his.
+    list(FILTER sanitized_processes EXCLUDE REGEX "^(llvm-symbolizer.*|addr2line|atos)$")
+    room_keep(sanitized "${logs}/run")
     glob_escape("${logs}" pattern)
     file(GLOB reports "${pattern}/report*")
     list(SORT reports)
-    foreach(file "${logs}/stderr" ${reports}) # gcc's UBSan writes on stderr, and first
+    foreach(file "${logs}/run/stderr" ${reports}) # gcc's UBSan writes on stderr, and first
       if(EXISTS "${file}")
         file(READ "${file}" text LIMIT ${read_limit})
         string(APPEND report "${text}")
       endif()
     endforeach()
-    # The reader's check runs it again, with the sanitizers' words kept out of its way,
-    # and not read: they are not put in terms of his lines (symbolize=0), which is most of
-    # the time of a run that reports. The suppressions may be named relative to the
-    # program, as the sanitizers look for them there too.
-    sanitizer_options("${logs}/compare/report" "" log)
-    get_filename_component(program_dir "${executable}" DIRECTORY)
-    file(RELATIVE_PATH supp "${program_dir}" "${check_dir}/quiet.supp")
-    sanitizer_path("${check_dir}/quiet.supp" "" quoted)
-    if(quoted STREQUAL "")
-      sanitizer_path("${supp}" "" quoted)
+    if(EXISTS "${logs}/run/stderr")
+      file(READ "${logs}/run/stderr" text LIMIT ${read_limit})
+      if(text MATCHES "runtime error: ")
+        his_stderr("${logs}/run/stderr" "${logs}/run/stderr.hex")
+      endif()
     endif()
+    set(run_args "-DCOMPARE_RUN=${logs}/run")
+    # gridmax may run once more, for its seed: its words there are not read, nor put in
+    # terms of his lines (symbolize=0, which is most of the time of a run that reports).
+    sanitizer_options("${logs}/compare/report" "" log)
     set(ENV{ASAN_OPTIONS} "${log}abort_on_error=1:detect_leaks=0:symbolize=0")
-    set(ENV{UBSAN_OPTIONS} "${log}suppressions=${quoted}")
+    set(ENV{UBSAN_OPTIONS} "${log}")
   endif()
 
-  set(tool_args -DCOMPARE_LANGUAGE=${compare_language})
+  set(tool_args -DCOMPARE_LANGUAGE=${compare_language} -DCOMPARE_TIMEOUT=${time_limit})
   # Programs built for another system start through the build's emulator (Wine for
   # Windows ones, whose "\n" reaches a file as CR LF).
   if(NOT mine_emulator STREQUAL "")
@@ -936,7 +1031,7 @@ function(check_program name)
   if(mine_target_windows AND NOT CMAKE_HOST_WIN32)
     list(APPEND tool_args -DCOMPARE_CRLF=ON)
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} ${tool_args} -P "${compare_tool}"
+  execute_process(COMMAND ${CMAKE_COMMAND} ${tool_args} ${run_args} -P "${compare_tool}"
                           ${name} "${executable}" "${mine_binary_dir}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   unset(ENV{ASAN_OPTIONS})
@@ -1020,16 +1115,6 @@ else()
       set(failed ${mine_names})
     else()
       file(READ "${check_dir}/build/sanitizers.txt" sanitizers)
-      # The checks of UndefinedBehaviorSanitizer that go on after their report, silenced for
-      # the reader's check's run.
-      set(quiet "")
-      foreach(check null pointer-overflow alignment object-size signed-integer-overflow
-          integer-divide-by-zero float-divide-by-zero shift-base shift-exponent bounds
-          vla-bound float-cast-overflow bool enum vptr nonnull-attribute
-          returns-nonnull-attribute)
-        string(APPEND quiet "${check}:*\n")
-      endforeach()
-      file(WRITE "${check_dir}/quiet.supp" "${quiet}")
       if(NOT sanitizers)
         say(text mine_no_sanitizers)
         message("${text}")

@@ -15,6 +15,10 @@
 #   COMPARE_CRLF      ON: take CR LF for a newline, as where Windows programs run
 #   COMPARE_STALE_AGE the seconds after which a work folder whose run has ended is
 #                     removed (3600)
+#   COMPARE_RUN       a folder that holds a run of EXECUTABLE already made, as check-mine
+#                     makes it (under the sanitizers): the tool checks that run instead of
+#                     running the program (gridmax may still run once more; see
+#                     recorded_program in compare/run.cmake)
 #
 # The tool runs EXECUTABLE once, with no arguments and an empty standard input, in an
 # empty folder of its own that is removed afterwards, for COMPARE_TIMEOUT seconds at most
@@ -105,6 +109,8 @@ if(compare_language STREQUAL "")
   say(problem unknown_language language "${COMPARE_LANGUAGE}")
 elseif(NOT timeout_given_ok)
   say(problem bad_timeout value "${COMPARE_TIMEOUT}")
+elseif(NOT "${COMPARE_RUN}" STREQUAL "" AND NOT EXISTS "${COMPARE_RUN}/rc")
+  say(problem bad_recorded_run folder "${COMPARE_RUN}")
 else()
   script_arguments(arguments)
   check_arguments(${arguments})

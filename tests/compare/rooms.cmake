@@ -85,3 +85,36 @@ if(NOT WIN32) # where a shell tells who owns a folder
     "-DALSO=: that folder belongs to another user"
     "-DREJECTS=the same text")
 endif()
+
+# A run made by another tool (check-mine, under the sanitizers) and given with COMPARE_RUN
+# is checked as the tool's own run is: each case makes the run itself too, and the tool
+# must print the same words for it, byte for byte, and end with the same status (see
+# RECORDED in run_case.cmake). The rows are the facts a run gives: what was written on
+# stderr (a NUL, a CR, a byte outside ASCII), an exit status, an abort, a time-out, a text
+# cut at the bytes read, a file too large, a file and a process left behind (on Windows,
+# which has no fork, the stand-in says so on stderr), and a program that could not be
+# started, of which no file was written. (Not a room that held too much: how many files it
+# held when it was stopped differs from one run to the next.)
+#          case          arguments (blanks as \x20)
+foreach(row "stderr|-DFAKE_STDERR=i\\x20=\\x200\\nSevilla\\n\\0\\r\\xE1 -DFAKE_STATUS=3"
+            "abort|-DFAKE_THEN=abort"
+            "hang|-DFAKE_THEN=hang -DTIMEOUT=3"
+            "cut|-DFAKE_REPEAT=20000"
+            "runaway|-DFAKE_REPEAT=500000"
+            "file_left|-DFAKE_THEN=write_file -DSTATUS=0"
+            "child_left|-DFAKE_THEN=fork"
+            "not_started|-DEMULATOR=no-such-emulator-here")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 case)
+  list(GET row 1 row_args)
+  string(REPLACE " " ";" row_args "${row_args}")
+  if(NOT row_args MATCHES "-DSTATUS=")
+    list(APPEND row_args -DSTATUS=failure)
+  endif()
+  compare_case(recorded.${case} ${fake_args} ${row_args} -DRECORDED=ON)
+endforeach()
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  # Under Wine, a program stopped at the time limit lives on until the tool ends, and the
+  # files it holds stay in the work folder for the next run to remove.
+  set_property(TEST compare.recorded.hang APPEND PROPERTY ENVIRONMENT COMPARE_CASE_MAY_LEAVE=ON)
+endif()

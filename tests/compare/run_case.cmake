@@ -7,7 +7,7 @@
 #         [-DREGEX=regex] [-DREJECTS=text]
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
 #         [-DPLANT=ON] [-DPIDFILE=ON] [-DNOEXEC=ON] [-DFOREIGN=ON] [-DNO_INTERPRETER=ON]
-#         [-DFAKE_<var>=value...] [-DSKIP=why]
+#         [-DFAKE_<var>=value...] [-DRECORDED=ON] [-DRUN=dir] [-DSKIP=why]
 #         -P run_case.cmake
 #
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
@@ -27,6 +27,10 @@
 #             REJECTS a text it must not hold
 #   USAGE     the report holds the usage line, and under it a line for each of its words:
 #             NAME's names the six programs
+#   RECORDED  the case also runs ARG2 itself, as check-mine does (room_run, in a room of
+#             its own, with the tool's bounds), keeps that run (room_keep), and gives it
+#             to the tool with COMPARE_RUN: the tool must print the same, byte for byte,
+#             and end with the same status
 # and that the tool leaves no file behind in the temporary folder (unless the environment
 # says COMPARE_CASE_MAY_LEAVE=ON). With SKIP the case is
 # skipped, for the reason given.
@@ -94,6 +98,9 @@ if(LANGUAGE STREQUAL "none")
 endif()
 if(DEFINED TIMEOUT)
   list(APPEND options -DCOMPARE_TIMEOUT=${TIMEOUT})
+endif()
+if(DEFINED RUN) # a folder of a run already made, under WORK
+  list(APPEND options "-DCOMPARE_RUN=${WORK}/${RUN}")
 endif()
 if(CRLF)
   list(APPEND options -DCOMPARE_CRLF=ON)
@@ -425,6 +432,34 @@ if(PIDFILE)
     endif()
   endif()
 endif()
+if(RECORDED)
+  # A run made here, as check-mine makes it, then read by the tool instead of its own.
+  set(COMPARE_EMULATOR "${EMULATOR}")
+  foreach(part limits paths room)
+    include("${CMAKE_CURRENT_LIST_DIR}/../../tools/compare/${part}.cmake")
+  endforeach()
+  set(seconds ${run_seconds})
+  if(DEFINED TIMEOUT)
+    set(seconds ${TIMEOUT})
+  endif()
+  set(kept "${WORK}/recorded")
+  file(WRITE "${kept}/stdin" "")
+  room_run(kept PROGRAM "${ARG2}" EMULATOR ${EMULATOR} ROOM "${kept}/room" INFO "${kept}/info"
+    INPUT "${kept}/stdin" OUTPUT "${kept}/stdout" ERROR "${kept}/stderr"
+    SECONDS ${seconds} COMMAND ${EMULATOR} "${ARG2}")
+  room_keep(kept "${kept}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" ${options} "-DCOMPARE_RUN=${kept}" -P "${TOOL}"
+    ${args} WORKING_DIRECTORY "${WORK}" ENCODING UTF8
+    RESULT_VARIABLE recorded_rc OUTPUT_VARIABLE recorded_out ERROR_VARIABLE recorded_out
+    TIMEOUT 120)
+  string(REPLACE "\r\n" "\n" recorded_out "${recorded_out}")
+  if(NOT recorded_out STREQUAL out OR NOT recorded_rc STREQUAL rc)
+    string(REPLACE "\n" "\n  | " shown "  | ${recorded_out}")
+    message("The tool on the run made here:\n${shown}--- status ${recorded_rc}")
+    string(APPEND problems "on a run made here (COMPARE_RUN) it printed other words\n")
+  endif()
+endif()
+
 if(DEFINED REGEX AND NOT out MATCHES "${REGEX}")
   string(APPEND problems "the report does not match: ${REGEX}\n")
 endif()

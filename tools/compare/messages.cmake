@@ -31,6 +31,9 @@ catalogue(unknown_language
 catalogue(bad_timeout
   en "COMPARE_TIMEOUT is the number of seconds a program may run: a number above 0 (such as 10 or 2.5), not '{value}'."
   es "COMPARE_TIMEOUT es el número de segundos que puede durar un programa: un número mayor que 0 (como 10 o 2.5), no «{value}».")
+catalogue(bad_recorded_run
+  en "COMPARE_RUN names the folder of a run already made (the files stdout, stderr, rc and the others that check-mine writes there), but '{folder}' holds none."
+  es "COMPARE_RUN indica la carpeta de una ejecución ya hecha (los archivos stdout, stderr, rc y los demás que escribe check-mine), pero «{folder}» no tiene ninguna.")
 catalogue(no_such_file
   en "There is no file '{given}'. Build your program first, and give its path."
   es "No existe el archivo «{given}». Compila primero tu programa e indica su ruta.")

@@ -218,13 +218,17 @@ function(readable hex out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# compare(name executable): runs your program, and the reference program where the book's
-# text comes from one; prints the report, and sets verdict in the caller: same, differs,
+# compare(name executable): runs your program (or reads the run of it that COMPARE_RUN
+# names), and the reference program where the book's text comes from one; prints the report, and sets verdict in the caller: same, differs,
 # ending (the same text, but your program did not end as the book's does) or uncompared
 # (gridmax's layout is right, but there was no reference for its values).
 function(compare name executable)
   program_kind("${executable}" your_kind)
-  run_program("${executable}" your)
+  if("${COMPARE_RUN}" STREQUAL "")
+    run_program("${executable}" your)
+  else()
+    recorded_program("${executable}" "${COMPARE_RUN}" your)
+  endif()
   if(NOT your_cannot STREQUAL "")
     cannot_start_words(${your_cannot} "${executable}" report)
     message("${report}")

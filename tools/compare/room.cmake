@@ -305,6 +305,24 @@ function(room_run prefix)
   set(${prefix}_full "${full}" PARENT_SCOPE)
 endfunction()
 
+# room_keep(prefix dir): writes what room_run told of the run <prefix> into dir, a file for
+# each (rc, cannot, files, processes, full), as they are: room_kept reads them back, for a
+# tool that checks a run another one made.
+function(room_keep prefix dir)
+  foreach(var rc cannot files processes full)
+    file(WRITE "${dir}/${var}" "${${prefix}_${var}}")
+  endforeach()
+endfunction()
+
+# room_kept(dir prefix): sets in the caller what room_keep kept in dir, as room_run sets it
+# (<prefix>_rc, <prefix>_cannot, ...).
+function(room_kept dir prefix)
+  foreach(var rc cannot files processes full)
+    file(READ "${dir}/${var}" value)
+    set(${prefix}_${var} "${value}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
 # sanitizer_path(path room out): path as a value of ASAN_OPTIONS or UBSAN_OPTIONS, whose
 # parser ends a bare value at a blank, a comma or a colon, and takes one in quotes, '...'
 # or "...", up to the next quote of its kind, with no escape: bare where it holds none of

@@ -216,26 +216,60 @@ function(run_program exe prefix)
     ROOM "${work}/${prefix}.room" INFO "${work}/${prefix}.info"
     INPUT "${work}/empty" OUTPUT "${work}/${prefix}.out" ERROR "${work}/${prefix}.err"
     SECONDS ${timeout} COMMAND ${COMPARE_EMULATOR} "${exe}")
+  run_results("${exe}" "${work}/${prefix}.out" "${work}/${prefix}.err" "")
+  foreach(var hex err rc bytes cannot files processes full)
+    set(${prefix}_${var} "${run_${var}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# recorded_program(exe dir prefix): sets what run_program sets, from a run of exe that
+# another tool made as run_program would (check-mine's, under the sanitizers): in dir, what
+# the program printed (stdout), what it wrote to stderr (stderr; or, where that tool took
+# words of its own out of it, what is left as hex in stderr.hex) and what room_run told of
+# the run (see room_keep).
+function(recorded_program exe dir prefix)
+  room_kept("${dir}" run)
+  set(err_hex "")
+  if(EXISTS "${dir}/stderr.hex")
+    set(err_hex "${dir}/stderr.hex")
+  endif()
+  run_results("${exe}" "${dir}/stdout" "${dir}/stderr" "${err_hex}")
+  foreach(var hex err rc bytes cannot files processes full)
+    set(${prefix}_${var} "${run_${var}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# run_results(exe out_file err_file err_hex_file): what run_program tells of a run, from
+# the files it wrote and what room_run told (run_rc, run_cannot and run_full, read in the
+# caller): sets run_hex, run_err, run_bytes and run_rc there. With err_hex_file, stderr is
+# the hex in that file rather than err_file's bytes.
+function(run_results exe out_file err_file err_hex_file)
   set(hex "")
   set(err "")
   set(size 0)
   if(run_cannot STREQUAL "")
-    read_hex("${work}/${prefix}.out" hex)
-    file(SIZE "${work}/${prefix}.out" size)
-    read_hex("${work}/${prefix}.err" err)
+    read_hex("${out_file}" hex)
+    file(SIZE "${out_file}" size)
+    if(err_hex_file STREQUAL "")
+      read_hex("${err_file}" err)
+    else()
+      math(EXPR digits "2 * ${read_limit}")
+      file(READ "${err_hex_file}" err LIMIT ${digits})
+      string(TOLOWER "${err}" err)
+      if(crlf)
+        crlf_to_lf(err)
+      endif()
+    endif()
   endif()
   if(NOT run_full STREQUAL "")
     set(run_rc room_full)
   elseif(NOT run_cannot STREQUAL "")
     cannot_start_words(${run_cannot} "${exe}" run_rc) # for the reference program's words
   endif()
-  set(${prefix}_hex "${hex}" PARENT_SCOPE)
-  set(${prefix}_err "${err}" PARENT_SCOPE)
-  set(${prefix}_rc "${run_rc}" PARENT_SCOPE)
-  set(${prefix}_bytes "${size}" PARENT_SCOPE)
-  foreach(var cannot files processes full)
-    set(${prefix}_${var} "${run_${var}}" PARENT_SCOPE)
-  endforeach()
+  set(run_hex "${hex}" PARENT_SCOPE)
+  set(run_err "${err}" PARENT_SCOPE)
+  set(run_bytes "${size}" PARENT_SCOPE)
+  set(run_rc "${run_rc}" PARENT_SCOPE)
 endfunction()
 
 # text_to_hex(text out): the hex of a text that holds no NUL byte and no CR (written in
