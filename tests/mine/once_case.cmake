@@ -61,6 +61,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} ${args} -DMINE_RUN_SECONDS=${SECONDS} -
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 300)
 now_ms(end)
 file(WRITE "${WORK}/output.txt" "${out}--- check-mine ended with status ${rc}\n")
+if(EXISTS "${WORK}/check/build/sanitizers.txt") # whether his build had the sanitizers
+  file(COPY "${WORK}/check/build/sanitizers.txt" DESTINATION "${WORK}")
+endif()
 math(EXPR took "${end} - ${start}")
 message("${out}--- check-mine ended with status ${rc}, after ${took} ms")
 if(DEFINED WITHIN)
