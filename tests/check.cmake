@@ -4,9 +4,12 @@
 #
 #   cmake -DCTEST=ctest -DCONFIG=config [-DJOBS=n] -P check.cmake   (in the build folder)
 #
-# As many cases run at once as the processors this process may use (at least 2), or JOBS;
-# CTEST_PARALLEL_LEVEL in the environment, when set, says how many instead. A reason is taken only from a case that CTest counted as skipped, and
-# only from the runner's own line that starts with "SKIPPED: ".
+# Two cases more than the processors this process may use run at once, or JOBS: several
+# cases spend their time waiting on a program's time limit, which leaves a processor free
+# (on 2 processors, 4 at once took 44 to 53 s, 2 at once 58 to 70 s; on 15, 15 and 30 took
+# the same 25 s). CTEST_PARALLEL_LEVEL in the environment, when set, says how many
+# instead. A reason is taken only from a case that CTest counted as skipped, and only from
+# the runner's own line that starts with "SKIPPED: ".
 
 cmake_minimum_required(VERSION 3.16)
 # Every CMake below CTest starts plain, its own words too, though make has said that its
@@ -18,9 +21,7 @@ if(DEFINED JOBS)
   set(jobs ${JOBS})
 else()
   processors(jobs)
-  if(NOT jobs GREATER 1)
-    set(jobs 2)
-  endif()
+  math(EXPR jobs "${jobs} + 2")
 endif()
 if(NOT "$ENV{CTEST_PARALLEL_LEVEL}" STREQUAL "")
   set(jobs $ENV{CTEST_PARALLEL_LEVEL})
