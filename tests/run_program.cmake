@@ -317,12 +317,7 @@ elseif(CHECK STREQUAL "writes")
     string(REGEX REPLACE "\n.*" "" probe_err "${probe_err}")
     skip("strace cannot trace here: ${probe_err}")
   endif()
-  # LeakSanitizer cannot run under ptrace; the other cases still look for leaks.
-  if(DEFINED ENV{ASAN_OPTIONS})
-    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
-  else()
-    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
-  endif()
+  untraced_leaks() # the other cases still look for leaks
   run(traced COMMAND "${STRACE}" -f -qq -e trace=write -o "${WORK}/strace.log" ${program})
   expect_text(traced "run under strace")
   file(STRINGS "${WORK}/strace.log" writes REGEX "^([0-9]+ +)?write\\(1, ")

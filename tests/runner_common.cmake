@@ -53,3 +53,13 @@ function(fail summary)
   endif()
   message(FATAL_ERROR "${summary}")
 endfunction()
+
+# untraced_leaks(): the runs that follow look for no leaks, as LeakSanitizer cannot run
+# under ptrace (strace).
+macro(untraced_leaks)
+  if(DEFINED ENV{ASAN_OPTIONS})
+    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+  else()
+    set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+  endif()
+endmacro()
