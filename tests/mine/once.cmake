@@ -9,28 +9,37 @@
 # nothing to do, the reader's check's own script), twice over for a busy machine. Two runs
 # of the program would take 8 s and more. Under Wine (a MinGW build, without the
 # sanitizers, whose programs the reader's check starts once, as ever) each start of a
-# program costs Wine's own second or more: there the margin is 3.5 s (5.8 s in all here).
+# program costs Wine's own second or more (5.8 s in all here, 11.4 s on a loaded machine):
+# there the count of starts alone is asked.
 # once/stderr/: oddsum.cpp, which writes to cerr, once in the middle of a line, around a
 # signed overflow. gcc's UndefinedBehaviorSanitizer writes its report to stderr whatever
 # its log_path says, naming his file by its whole path, blank and all: the reader's check
 # must show his cerr text as his, whole, and none of the sanitizer's words as his;
 # check-mine's own words still tell the overflow.
+# The hang case's program also tells each of its starts (once/hang/oddsum.cpp): it must be
+# started once, whatever the machine's load. Under Wine, whose starts take a second or more
+# each and far more on a loaded machine, that count alone is asked: there the time would
+# tell the load, not the runs.
 set(hang_within 7.9)
 if(WIN32 AND CMAKE_CROSSCOMPILING)
-  set(hang_within 9.9)
+  set(hang_within "")
 endif()
-#          case   folder  seconds within
-foreach(row "hang|hang|4|${hang_within}" "stderr|stderr|10|")
+#          case   folder  seconds within  starts
+foreach(row "hang|hang|4|${hang_within}|1" "stderr|stderr|10||")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 case)
   list(GET row 1 folder)
   list(GET row 2 seconds)
   list(GET row 3 within)
+  list(GET row 4 starts)
   set(args -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
       -DFIXTURE=${CMAKE_CURRENT_SOURCE_DIR}/once/${folder} -DWORK=${work}/once_${case}
       -DSECONDS=${seconds})
   if(NOT within STREQUAL "")
     list(APPEND args -DWITHIN=${within})
+  endif()
+  if(NOT starts STREQUAL "")
+    list(APPEND args -DSTARTS=${starts})
   endif()
   add_test(NAME mine.once_${case}
     COMMAND ${CMAKE_COMMAND} ${skip} ${args} -P ${CMAKE_CURRENT_SOURCE_DIR}/once_case.cmake)

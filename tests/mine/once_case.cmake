@@ -1,7 +1,7 @@
 # check-mine on a folder of one program of the reader's, run straight (see
 # tools/check_mine.cmake), for the cases on how often it runs his program:
 #
-#   cmake -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DSECONDS=s] [-DWITHIN=s]
+#   cmake -DSETTINGS=file -DFIXTURE=dir -DWORK=dir [-DSECONDS=s] [-DWITHIN=s] [-DSTARTS=n]
 #         [-DSKIP=why] -P once_case.cmake
 #
 # It copies FIXTURE's files into "WORK/mis programas" (a blank in its path, as a reader's
@@ -10,7 +10,8 @@
 # WORK/output.txt, ended by "--- check-mine ended with status N", for the cases of
 # expect.cmake. With WITHIN, a first run builds the program (with a bound of one second
 # on its run) and the run kept is the second, on that warm build, which must end within
-# WITHIN seconds.
+# WITHIN seconds. With STARTS, the program is one that tells each of its starts in the file
+# named by ONCE_STARTS, and that second check-mine must have started it STARTS times.
 
 cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/../plain_words.cmake")
@@ -56,16 +57,30 @@ if(DEFINED WITHIN)
     message(FATAL_ERROR "The first check-mine, which builds the program, checked none:\n${out}")
   endif()
 endif()
+# The program of the hang case writes a line into ONCE_STARTS at each of its starts.
+file(REMOVE "${WORK}/starts.txt")
+set(ENV{ONCE_STARTS} "${WORK}/starts.txt")
 now_ms(start)
 execute_process(COMMAND ${CMAKE_COMMAND} ${args} -DMINE_RUN_SECONDS=${SECONDS} -P "${tool}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 300)
 now_ms(end)
+unset(ENV{ONCE_STARTS})
 file(WRITE "${WORK}/output.txt" "${out}--- check-mine ended with status ${rc}\n")
 if(EXISTS "${WORK}/check/build/sanitizers.txt") # whether his build had the sanitizers
   file(COPY "${WORK}/check/build/sanitizers.txt" DESTINATION "${WORK}")
 endif()
 math(EXPR took "${end} - ${start}")
 message("${out}--- check-mine ended with status ${rc}, after ${took} ms")
+if(DEFINED STARTS)
+  set(started "")
+  if(EXISTS "${WORK}/starts.txt")
+    file(STRINGS "${WORK}/starts.txt" started)
+  endif()
+  list(LENGTH started count)
+  if(NOT count EQUAL STARTS)
+    message(FATAL_ERROR "check-mine started the program ${count} times, not ${STARTS}")
+  endif()
+endif()
 if(DEFINED WITHIN)
   # WITHIN may hold a decimal point: compared in milliseconds.
   string(REGEX MATCH "^([0-9]+)\\.?([0-9]*)$" ignored "${WITHIN}")
