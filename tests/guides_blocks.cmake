@@ -30,7 +30,7 @@ set(rows
 # a one-character class.
 string(REGEX REPLACE "([][*?])" "[\\1]" root "${SOURCE}")
 file(GLOB pages RELATIVE "${SOURCE}" "${root}/*.md" "${root}/docs/*.md"
-  "${root}/mis-programas/*.md" "${root}/Ejemplos/*/*/*.md")
+  "${root}/mis-programas/*.md" "${root}/docs/notes/*/*.md")
 list(REMOVE_ITEM pages CONTRIBUTING.md)
 list(SORT pages)
 

@@ -18,7 +18,7 @@
 #                  the text is unchanged
 #   concurrent     200 runs at once all print the exact text
 #   guides         the sample of the program in each of its notes, README.md and
-#                  README.es.md in GUIDE_DIR (the folder of its source), is the expected
+#                  README.es.md in GUIDE_DIR (docs/notes/NAME), is the expected
 #                  text, with the Latin-1 byte 0xE1 shown as the UTF-8 "\xC3\xA1" of the
 #                  Markdown; a sample printed with another C library (SAMPLE_LIBC) than
 #                  this build's (LIBC) is skipped

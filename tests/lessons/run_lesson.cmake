@@ -234,10 +234,10 @@ the case ${name}.writes counts ${CMAKE_MATCH_1} (WRITES in tests/CMakeLists.txt)
         "lessons.md|in[ \n]+([0-9]+)[ \n]+calls\\.|${tempchart_terminal}|tempchart's calls to a terminal"
         "lessons.es.md|los[ \n]+([0-9]+)[ \n]+bytes[ \n]+de[ \n]+la[ \n]+tabla|${tempchart_size}|the size of tempchart's text"
         "lessons.es.md|en[ \n]+([0-9]+)[ \n]+llamadas\\.|${tempchart_terminal}|tempchart's calls to a terminal"
-        "../Ejemplos/Cap05/tempchart/README.md|[Tt]he table's[ \n]+([0-9]+)[ \n]+bytes|${tempchart_size}|the size of tempchart's text"
-        "../Ejemplos/Cap05/tempchart/README.md|in[ \n]+([0-9]+)[ \n]+`write`[ \n]+calls\\.|${tempchart_terminal}|tempchart's calls to a terminal"
-        "../Ejemplos/Cap05/tempchart/README.es.md|los[ \n]+([0-9]+)[ \n]+bytes[ \n]+de[ \n]+la[ \n]+tabla|${tempchart_size}|the size of tempchart's text"
-        "../Ejemplos/Cap05/tempchart/README.es.md|en[ \n]+([0-9]+)[ \n]+llamadas[ \n]+a[ \n]+`write`|${tempchart_terminal}|tempchart's calls to a terminal")
+        "notes/tempchart/README.md|[Tt]he table's[ \n]+([0-9]+)[ \n]+bytes|${tempchart_size}|the size of tempchart's text"
+        "notes/tempchart/README.md|in[ \n]+([0-9]+)[ \n]+`write`[ \n]+calls\\.|${tempchart_terminal}|tempchart's calls to a terminal"
+        "notes/tempchart/README.es.md|los[ \n]+([0-9]+)[ \n]+bytes[ \n]+de[ \n]+la[ \n]+tabla|${tempchart_size}|the size of tempchart's text"
+        "notes/tempchart/README.es.md|en[ \n]+([0-9]+)[ \n]+llamadas[ \n]+a[ \n]+`write`|${tempchart_terminal}|tempchart's calls to a terminal")
       string(REPLACE "|" ";" told "${told}")
       list(GET told 0 page)
       list(GET told 1 pattern)
