@@ -29,9 +29,13 @@ execute_process(COMMAND ${build} WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "The guides' compile command failed (${rc}):\n${out}")
 endif()
-execute_process(COMMAND "${WORK}/${run}" WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc
-  OUTPUT_FILE "${WORK}/text.txt" ERROR_VARIABLE err TIMEOUT 10)
-file(READ "${WORK}/text.txt" text)
+# The run is bounded in time, and where a POSIX shell can set it, in what it writes.
+set(write_blocks 128)
+find_program(SH sh)
+include(${CMAKE_CURRENT_LIST_DIR}/runner_common.cmake)
+execute_process(COMMAND ${bounded} "${WORK}/${run}" WORKING_DIRECTORY "${WORK}" ${stdin_args}
+  RESULT_VARIABLE rc OUTPUT_FILE "${WORK}/text.txt" ERROR_VARIABLE err TIMEOUT 10)
+file(READ "${WORK}/text.txt" text LIMIT 131072)
 file(READ "${EXPECTED}" expected)
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT text STREQUAL expected)
   message(FATAL_ERROR "The program the guides' commands build printed, with status ${rc}:\n"
