@@ -198,19 +198,18 @@ function(read_hex file out)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
-# run_program(exe prefix): runs exe with no arguments and an empty stdin, in a room of
-# its own (${work}/<prefix>.room, see room.cmake: one for each run, so that what a
-# program stopped under Wine still holds is never taken for the next one's), and sets in
-# the caller <prefix>_hex (stdout as hex, ${read_limit} bytes at most), <prefix>_bytes
-# (its size), <prefix>_err (stderr as hex, as much), <prefix>_rc, and what room_run
-# tells: <prefix>_cannot, <prefix>_files,
-# <prefix>_processes and <prefix>_full. The program runs through COMPARE_EMULATOR when one
-# is given, for ${timeout} seconds at most; where there is a POSIX shell, it may write
-# ${write_blocks} blocks at most into each file, since a loop that never ends fills a disk
-# in a minute (a block is 512 bytes for /bin/sh, dash or bash in its POSIX mode alike: 2
-# MiB), and ${room_kib} KiB in all in its room. A run stopped for what its room held has
-# <prefix>_rc "room_full"; one that was not started, the words that say why. Its files go
-# in the folder ${work}, set by the main part.
+# run_program(exe prefix): runs exe with no arguments and an empty stdin, in a room of its
+# own (${work}/<prefix>.room, see room.cmake: one for each run, so that what a program
+# stopped under Wine still holds is never taken for the next one's), and sets in the
+# caller <prefix>_hex (stdout as hex, ${read_limit} bytes at most), <prefix>_bytes (its
+# size), <prefix>_err (stderr as hex, as much), <prefix>_rc, and what room_run tells:
+# <prefix>_cannot, <prefix>_files, <prefix>_processes and <prefix>_full. The program runs
+# through COMPARE_EMULATOR when one is given, for ${timeout} seconds at most; where there
+# is a POSIX shell, it may write ${write_blocks} blocks at most into each file, since a
+# loop that never ends fills a disk in a minute (a block is 512 bytes for /bin/sh, dash or
+# bash in its POSIX mode alike: 2 MiB), and ${room_kib} KiB in all in its room. A run
+# stopped for what its room held has <prefix>_rc "room_full"; one that was not started,
+# the words that say why. Its files go in the folder ${work}, set by the main part.
 function(run_program exe prefix)
   room_run(run PROGRAM "${exe}" EMULATOR ${COMPARE_EMULATOR}
     ROOM "${work}/${prefix}.room" INFO "${work}/${prefix}.info"
