@@ -58,3 +58,7 @@ add_custom_target(check-mine
 if(TARGET gridmax_reference)
   add_dependencies(check-mine gridmax_reference)
 endif()
+# The reader's check analyses each text with the analyser of this build, where it builds.
+if(TARGET compare_report)
+  add_dependencies(check-mine compare_report)
+endif()

@@ -15,6 +15,9 @@
 #   COMPARE_CRLF      ON: take CR LF for a newline, as where Windows programs run
 #   COMPARE_STALE_AGE the seconds after which a work folder whose run has ended is
 #                     removed (3600)
+#   COMPARE_ANALYSER  the analyser to use (compare_report, in the tools folder of a build
+#                     of this project); without it, the one of the build the tool finds
+#                     (see compare/analysis.cmake), built there when it is missing
 #   COMPARE_RUN       a folder that holds a run of EXECUTABLE already made, as check-mine
 #                     makes it (under the sanitizers): the tool checks that run instead of
 #                     running the program (gridmax may still run once more; see
@@ -56,12 +59,12 @@
 cmake_minimum_required(VERSION 3.16)
 
 # The parts, each a job: the bounds of a run and the paths as other tools read them, the
-# messages (catalogue.cmake, the table messages.cmake and the
-# choice of language), the arguments, running a program, the book's text, the comparison
-# and its report, the hints, and each program's own traps. Running a program is two parts:
-# the room it runs in, and the work folder of the tool's run.
-foreach(part limits paths catalogue messages language arguments room run book report hints
-    traps)
+# messages (catalogue.cmake, the table messages.cmake and the choice of language), the
+# arguments, running a program, the book's text, the report, and the analyser that makes
+# it (analysis.cmake; the analysis itself is C++, in compare/analyser). Running a program
+# is two parts: the room it runs in, and the work folder of the tool's run.
+foreach(part limits paths catalogue messages language arguments room run book report
+    analysis)
   include("${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake")
 endforeach()
 
@@ -122,9 +125,16 @@ if(NOT problem STREQUAL "")
   message("${problem}\n${usage}")
   say(failure failure_arguments)
 else()
-  make_work_dir(work problem)
   set(failure "")
+  analyser_of_build(analyser problem)
   if(NOT problem STREQUAL "")
+    message("${problem}")
+    say(failure failure_analysis name ${name})
+  else()
+    make_work_dir(work problem)
+  endif()
+  if(NOT failure STREQUAL "")
+  elseif(NOT problem STREQUAL "")
     message("${problem}")
     say(failure failure_work_parent)
   else()
@@ -139,6 +149,8 @@ else()
     say(failure failure_uncompared name ${name})
   elseif(verdict STREQUAL "unstarted")
     say(failure failure_unstarted name ${name})
+  elseif(verdict STREQUAL "broken")
+    say(failure failure_analysis name ${name})
   endif()
 endif()
 

@@ -1,70 +1,68 @@
-# Checks the reader's check (tools/compare.cmake) on the table of slips, slips/slips.cmake:
-# for each slip of one program, the report on its recorded text, in English and in
-# Spanish, has the slip's verdict, shows first the line it names, and holds its hint (or
-# none). All in one process: the texts were recorded once, and no program runs here.
+# Checks the reader's check on the table of slips, slips/slips.cmake: for each slip of one
+# program, the analyser's report on its recorded text, in English and in Spanish, has the
+# slip's verdict, shows first the line it names, and holds its hint (or none). All in one
+# run of the analyser: the texts were recorded once, and no program of the book runs here.
 #
-#   cmake -DTOOL=tools/compare.cmake -DPROGRAM=name -DWORK=dir -P check_slips.cmake
+#   cmake -DTOOLS=tools/compare -DANALYSER=program [-DEMULATOR=command] -DPROGRAM=name
+#         -DWORK=dir [-DSKIP=why] -P check_slips.cmake
 #
 # A failure names each slip and language whose report is not what the table says.
 
 cmake_minimum_required(VERSION 3.16)
-set(COMPARE_PARTS_ONLY ON)
-include("${TOOL}")
+if(DEFINED SKIP)
+  message("SKIPPED: ${SKIP}")
+  return()
+endif()
+include("${CMAKE_CURRENT_LIST_DIR}/analyse_rows.cmake")
+include("${TOOLS}/limits.cmake") # read_limit and room_kib, as the check gives them
 set(slips_dir "${CMAKE_CURRENT_LIST_DIR}/slips")
+set(expected_dir "${CMAKE_CURRENT_LIST_DIR}/../expected")
 include("${slips_dir}/slips.cmake")
 file(MAKE_DIRECTORY "${WORK}")
-set(work "${WORK}")
-set(crlf FALSE) # most texts were recorded on Linux; see WINDOWS in slips.cmake
 string(ASCII 194 183 blank_mark)
 
-# recorded(file out): the hex of a recorded file, "" when there is none; with crlf, its
-# CR LF taken for a newline, as the tool takes them.
-function(recorded file out)
-  set(hex "")
-  if(EXISTS "${file}")
-    read_hex("${file}" hex)
-  endif()
-  set(${out} "${hex}" PARENT_SCOPE)
-endfunction()
-
-# check(slip language out): what is wrong with the report on slip in language.
-function(check slip language out)
-  set(compare_language ${language})
+# folder(slip language out): the folder of the report on slip in language, made.
+function(folder slip language out)
   get_property(name GLOBAL PROPERTY slip.${slip}.program)
   get_property(layout GLOBAL PROPERTY slip.${slip}.LAYOUT)
+  get_property(windows GLOBAL PROPERTY slip.${slip}.WINDOWS)
+  get_property(again GLOBAL PROPERTY slip.${slip}.AGAIN)
   set(file "${slip}")
   if(layout)
     string(REGEX REPLACE "\\.layout$" "" file "${slip}")
   endif()
-  get_property(windows GLOBAL PROPERTY slip.${slip}.WINDOWS)
-  set(crlf FALSE)
-  if(windows)
-    set(crlf TRUE)
-  endif()
-  recorded("${slips_dir}/${file}.out" your_hex)
-  file(SIZE "${slips_dir}/${file}.out" your_bytes)
-  recorded("${slips_dir}/${file}.err" your_err)
-  recorded("${slips_dir}/${file}.again.out" your_again_hex)
-  set(your_rc 0)
+  set(rc 0)
   if(EXISTS "${slips_dir}/${file}.status")
-    file(READ "${slips_dir}/${file}.status" your_rc)
+    file(READ "${slips_dir}/${file}.status" rc)
   endif()
-  set(layout_why "")
-  set(layout_how "")
-  set(build_dir_given FALSE)
-  set(build_dir "${WORK}/no-build")
-  if(NOT name STREQUAL "gridmax")
-    recorded("${expected_dir}/${name}.txt" book_hex)
-  elseif(layout)
-    split_lines("${your_hex}" your_lines)
-    say(layout_why no_reference)
-    how_to_build_reference(layout_how)
-    layout_text("${your_lines}" text)
-    text_to_hex("${text}" book_hex)
+  set(settings name=${name} language=${language} "rc=${rc}" read_limit=${read_limit}
+    room_kib=${room_kib} timeout=${run_seconds} "FILE:yours=${slips_dir}/${file}.out"
+    "FILE:stderr=${slips_dir}/${file}.err" "FILE:how_to_build=${slips_dir}/../how_to_build.txt")
+  if(windows)
+    list(APPEND settings crlf=ON)
+  endif()
+  # The second run of a gridmax whose values are not the book's, where it was recorded;
+  # the others print the same on every run, and are not run again.
+  if(again)
+    list(APPEND settings "FILE:again=${slips_dir}/${file}.again.out")
   else()
-    recorded("${slips_dir}/gridmax.book.out" book_hex)
+    list(APPEND settings second_run=no)
   endif()
-  analyse(report verdict)
+  if(NOT name STREQUAL "gridmax")
+    list(APPEND settings "FILE:book=${expected_dir}/${name}.txt")
+  elseif(layout)
+    list(APPEND settings reference=none)
+  else()
+    list(APPEND settings "FILE:book=${slips_dir}/gridmax.book.out")
+  endif()
+  set(dir "${WORK}/${slip}.${language}")
+  analysis_folder("${dir}" ${settings})
+  set(${out} "${dir}" PARENT_SCOPE)
+endfunction()
+
+# check(slip language out): what is wrong with the report on slip in language.
+function(check slip language out)
+  analysis_result("${WORK}/${slip}.${language}" verdict report keys)
   if(DUMP)
     message("==== ${slip} (${language}) ${verdict}\n${report}")
   endif()
@@ -100,15 +98,25 @@ function(check slip language out)
   set(${out} "${problems}" PARENT_SCOPE)
 endfunction()
 
-get_property(slips GLOBAL PROPERTY slips)
-set(failed "")
-set(count 0)
-foreach(slip IN LISTS slips)
+get_property(all_slips GLOBAL PROPERTY slips)
+set(slips "")
+set(folders "")
+foreach(slip IN LISTS all_slips)
   get_property(program GLOBAL PROPERTY slip.${slip}.program)
-  if(NOT program STREQUAL PROGRAM)
-    continue()
+  if(program STREQUAL PROGRAM)
+    list(APPEND slips ${slip})
+    foreach(language en es)
+      folder(${slip} ${language} dir)
+      list(APPEND folders "${dir}")
+    endforeach()
   endif()
-  math(EXPR count "${count} + 1")
+endforeach()
+list(LENGTH slips count)
+if(count GREATER 0)
+  run_analyser(${folders})
+endif()
+set(failed "")
+foreach(slip IN LISTS slips)
   foreach(language en es)
     check(${slip} ${language} problems)
     string(APPEND failed "${problems}")

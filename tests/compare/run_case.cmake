@@ -8,7 +8,7 @@
 #         [-DUSAGE=ON] [-DSTAGE=file -DSTAGE_IN=dir] [-DPROJECT_COPY=ON]
 #         [-DPLANT=ON] [-DPIDFILE=ON] [-DNOEXEC=ON] [-DFOREIGN=ON] [-DNO_INTERPRETER=ON]
 #         [-DFAKE_<var>=value...] [-DRECORDED=ON] [-DRUN=dir] [-DSKIP=why]
-#         -P run_case.cmake
+#         [-DANALYSER=program] -P run_case.cmake
 #
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
 #
@@ -18,7 +18,8 @@
 # those of the copy), and the report in LANGUAGE (en when not
 # given; none: as the environment chooses); STAGE, when given, is copied into
 # WORK/STAGE_IN first, and each FAKE_<var> goes into the environment, where the stand-in
-# for a reader's program (fake.cpp) finds the slip to make. It then checks:
+# for a reader's program (fake.cpp) finds the slip to make; ANALYSER, when given, is the
+# tool's analyser (COMPARE_ANALYSER). It then checks:
 #   STATUS    0: the tool exits with status 0; failure: with any other status
 #   SAYS      all the tool prints is this one line
 #   LINE      the first line the report shows is "line n"; none: it shows no line
@@ -93,6 +94,9 @@ if(NOT DEFINED LANGUAGE)
   set(LANGUAGE en)
 endif()
 set(options -DCOMPARE_LANGUAGE=${LANGUAGE})
+if(NOT "${ANALYSER}" STREQUAL "")
+  list(APPEND options "-DCOMPARE_ANALYSER=${ANALYSER}")
+endif()
 if(LANGUAGE STREQUAL "none")
   set(options "")
 endif()

@@ -104,6 +104,28 @@ catalogue(failure_uncompared
 catalogue(failure_differs
   en "{name}: your text differs from the book's (see above)."
   es "{name}: tu texto no es igual que el del libro (mira más arriba).")
+catalogue(failure_analysis
+  en "{name}: the check could not analyse your text (see above)."
+  es "{name}: la comprobación no ha podido analizar tu texto (mira más arriba).")
+# The analysis is a program of the project's build (compare_report).
+catalogue(no_such_analyser
+  en "COMPARE_ANALYSER names the check's analyser (compare_report, in the tools folder of a build of this project), but there is no such file as '{given}'."
+  es "COMPARE_ANALYSER indica el análisis de la comprobación (compare_report, en la carpeta tools de una compilación de este proyecto), pero no existe el archivo «{given}».")
+catalogue(analysis_building
+  en "Building the check's analysis in {build} first (only this once)..."
+  es "Primero se compila el análisis de la comprobación en {build} (solo esta vez)...")
+catalogue(analysis_build_failed
+  en "The check's analysis could not be built in {build}. What the build said:\n{output}"
+  es "No se ha podido compilar el análisis de la comprobación en {build}. Esto es lo que ha dicho la compilación:\n{output}")
+catalogue(analysis_no_build
+  en "The check analyses your text with a program of this project's build, and there is no build of the project yet. Build it with these two commands, one after the other, then run this command again:\n  {configure}\n  {build}"
+  es "La comprobación analiza tu texto con un programa que se compila con este proyecto, y todavía no hay ninguna compilación del proyecto. Compílalo con estas dos órdenes, una tras otra, y luego vuelve a ejecutar esta orden:\n  {configure}\n  {build}")
+catalogue(analysis_cannot_build
+  en "The check's analysis needs a compiler of C++11 or newer, and this one cannot build it: the book's programs are built all the same, but your own cannot be checked with this build. Install a newer compiler, and build the project again in a new folder."
+  es "El análisis de la comprobación necesita un compilador de C++11 o más moderno, y este no puede compilarlo: los programas del libro se compilan igualmente, pero los tuyos no se pueden comprobar con esta compilación. Instala un compilador más moderno y vuelve a compilar el proyecto en una carpeta nueva.")
+catalogue(analysis_failed
+  en "The check's analysis ({program}) did not work ({status}). What it said:\n{output}"
+  es "El análisis de la comprobación ({program}) no ha funcionado ({status}). Esto es lo que ha dicho:\n{output}")
 catalogue(layout_only
   en "Only the layout is checked, as {why}. The book's lines below are its layout, filled with your values. Every value of the book ends in .00 or .50. Where one of yours does not, or cannot be read, the book's line shows d.d0 there: a value that is not known, each d a digit of it."
   es "Solo se comprueba la disposición, porque {why}. Las líneas del libro que ves abajo son su disposición, rellena con tus valores. Todos los valores del libro acaban en .00 o en .50. Donde uno de los tuyos no acaba así, o no se puede leer, la línea del libro muestra ahí d.d0: un valor que no se conoce, en el que cada d es una cifra.")

@@ -1,5 +1,5 @@
-# Running a program: its work folder, how it is started and bounded, and what it prints,
-# read as hex (two hex digits a byte, so that a NUL byte survives).
+# Running a program: its work folder, how it is started and bounded, and the files that
+# hold what it printed.
 
 # The work folders. Each run of the tool makes one, compare-<random>, in a folder of the
 # user's own in the temporary folder, ejemplos-compare-<user>; the run holds the lock
@@ -179,30 +179,11 @@ function(host_runs kind out)
   set(${out} ${runs} PARENT_SCOPE)
 endfunction()
 
-# crlf_to_lf(var): the hex in var with each CR LF taken for LF.
-function(crlf_to_lf var)
-  string(REGEX REPLACE "(..)" "\\1 " spaced "${${var}}")
-  string(REPLACE "0d 0a " "0a " spaced "${spaced}")
-  string(REPLACE " " "" hex "${spaced}")
-  set(${var} "${hex}" PARENT_SCOPE)
-endfunction()
-
-# read_hex(file out): the bytes of file as hex, ${read_limit} at most, with CR LF taken
-# for LF where the programs are Windows ones.
-function(read_hex file out)
-  file(READ "${file}" hex HEX LIMIT ${read_limit})
-  string(TOLOWER "${hex}" hex)
-  if(crlf)
-    crlf_to_lf(hex)
-  endif()
-  set(${out} "${hex}" PARENT_SCOPE)
-endfunction()
-
 # run_program(exe prefix): runs exe with no arguments and an empty stdin, in a room of its
 # own (${work}/<prefix>.room, see room.cmake: one for each run, so that what a program
 # stopped under Wine still holds is never taken for the next one's), and sets in the
-# caller <prefix>_hex (stdout as hex, ${read_limit} bytes at most), <prefix>_bytes (its
-# size), <prefix>_err (stderr as hex, as much), <prefix>_rc, and what room_run tells:
+# caller the files that hold stdout and stderr (<prefix>_out_file, <prefix>_err_file),
+# <prefix>_bytes (the size of stdout), <prefix>_rc, and what room_run tells:
 # <prefix>_cannot, <prefix>_files, <prefix>_processes and <prefix>_full. The program runs
 # through COMPARE_EMULATOR when one is given, for ${timeout} seconds at most; where there
 # is a POSIX shell, it may write ${write_blocks} blocks at most into each file, since a
@@ -216,9 +197,11 @@ function(run_program exe prefix)
     INPUT "${work}/empty" OUTPUT "${work}/${prefix}.out" ERROR "${work}/${prefix}.err"
     SECONDS ${timeout} COMMAND ${COMPARE_EMULATOR} "${exe}")
   run_results("${exe}" "${work}/${prefix}.out" "${work}/${prefix}.err" "")
-  foreach(var hex err rc bytes cannot files processes full)
+  foreach(var rc bytes cannot files processes full)
     set(${prefix}_${var} "${run_${var}}" PARENT_SCOPE)
   endforeach()
+  set(${prefix}_out_file "${work}/${prefix}.out" PARENT_SCOPE)
+  set(${prefix}_err_file "${work}/${prefix}.err" PARENT_SCOPE)
 endfunction()
 
 # recorded_program(exe dir prefix): sets what run_program sets, from a run of exe that
@@ -233,52 +216,29 @@ function(recorded_program exe dir prefix)
     set(err_hex "${dir}/stderr.hex")
   endif()
   run_results("${exe}" "${dir}/stdout" "${dir}/stderr" "${err_hex}")
-  foreach(var hex err rc bytes cannot files processes full)
+  foreach(var rc bytes cannot files processes full)
     set(${prefix}_${var} "${run_${var}}" PARENT_SCOPE)
   endforeach()
+  set(${prefix}_out_file "${dir}/stdout" PARENT_SCOPE)
+  set(${prefix}_err_file "${dir}/stderr" PARENT_SCOPE)
+  set(${prefix}_err_hex_file "${err_hex}" PARENT_SCOPE)
 endfunction()
 
 # run_results(exe out_file err_file err_hex_file): what run_program tells of a run, from
 # the files it wrote and what room_run told (run_rc, run_cannot and run_full, read in the
-# caller): sets run_hex, run_err, run_bytes and run_rc there. With err_hex_file, stderr is
-# the hex in that file rather than err_file's bytes.
+# caller): sets run_bytes (the size of stdout) and run_rc there.
 function(run_results exe out_file err_file err_hex_file)
-  set(hex "")
-  set(err "")
   set(size 0)
-  if(run_cannot STREQUAL "")
-    read_hex("${out_file}" hex)
+  if(run_cannot STREQUAL "" AND EXISTS "${out_file}")
     file(SIZE "${out_file}" size)
-    if(err_hex_file STREQUAL "")
-      read_hex("${err_file}" err)
-    else()
-      math(EXPR digits "2 * ${read_limit}")
-      file(READ "${err_hex_file}" err LIMIT ${digits})
-      string(TOLOWER "${err}" err)
-      if(crlf)
-        crlf_to_lf(err)
-      endif()
-    endif()
   endif()
   if(NOT run_full STREQUAL "")
     set(run_rc room_full)
   elseif(NOT run_cannot STREQUAL "")
     cannot_start_words(${run_cannot} "${exe}" run_rc) # for the reference program's words
   endif()
-  set(run_hex "${hex}" PARENT_SCOPE)
-  set(run_err "${err}" PARENT_SCOPE)
   set(run_bytes "${size}" PARENT_SCOPE)
   set(run_rc "${run_rc}" PARENT_SCOPE)
-endfunction()
-
-# text_to_hex(text out): the hex of a text that holds no NUL byte and no CR (written in
-# ${work}; on Windows file(WRITE) ends its lines with CR LF, which are taken back).
-function(text_to_hex text out)
-  file(WRITE "${work}/text" "${text}")
-  file(READ "${work}/text" hex HEX)
-  string(TOLOWER "${hex}" hex)
-  crlf_to_lf(hex)
-  set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
 # remove_work_dir(dir): removes the folder of a run, its lock let go first (Windows does

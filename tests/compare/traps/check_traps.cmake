@@ -1,93 +1,70 @@
-# Checks the traps of one program (tools/compare/traps.cmake) on the texts that its slips
-# printed when they were built (slips.cmake, and <program>/<slip>.txt beside it):
+# Checks the traps of one program on the texts that its slips printed when they were built
+# (slips.cmake, and <program>/<slip>.txt beside it):
 #
-#   cmake -DTOOL=tools/compare.cmake -DPROGRAM=name -DWORK=dir -P check_traps.cmake
+#   cmake -DANALYSER=program [-DEMULATOR=command] -DPROGRAM=name -DWORK=dir [-DSKIP=why]
+#         -P check_traps.cmake
 #
-# For each slip, the report on its text (and for gridmax against its reference's text and
-# against the layout alone) must give first the hint of the trap the table names, in
-# English and in Spanish, put as a question, quoting statements that are the book's own; a slip whose trap is "-", and each text of the table at the end that no slip
-# prints, must get the hint of no trap. Each row of the program's table in traps.cmake
-# must name slips of slips.cmake that print one text and expect its hint. All in one
-# process, with no program run: a failure names each slip and language that went wrong.
+# For each slip, the analyser's report on its text (and for gridmax against its
+# reference's text and against the layout alone) must give first the hint of the trap the
+# table names, in English and in Spanish, put as a question, quoting statements that are
+# the book's own; a slip whose trap is "-", and each text of the table at the end that no
+# slip prints, must get the hint of no trap. Each row of the program's table of traps (as
+# the analyser lists them) must name slips of slips.cmake that print one text and expect
+# its hint. All in one run of the analyser, with no program of the book run: a failure
+# names each slip and language that went wrong.
 
 cmake_minimum_required(VERSION 3.16)
-set(COMPARE_PARTS_ONLY ON)
-include("${TOOL}")
+if(DEFINED SKIP)
+  message("SKIPPED: ${SKIP}")
+  return()
+endif()
 get_filename_component(here "${CMAKE_CURRENT_LIST_DIR}" ABSOLUTE)
-file(MAKE_DIRECTORY "${WORK}")
-set(work "${WORK}")
-set(crlf FALSE) # the texts were recorded on Linux
+get_filename_component(source_dir "${here}/../../.." ABSOLUTE)
+include("${here}/../analyse_rows.cmake")
 include("${source_dir}/tools/compare/paths.cmake")
+file(MAKE_DIRECTORY "${WORK}")
 glob_escape("${source_dir}" source_pattern) # the project's folder may hold brackets
 file(GLOB book_source "${source_pattern}/Ejemplos/*/${PROGRAM}/main.cpp")
 file(READ "${book_source}" book_source)
+set(expected_dir "${source_dir}/tests/expected")
 
-# recorded(file out): the hex of a file.
-function(recorded file out)
-  file(READ "${file}" hex HEX)
-  string(TOLOWER "${hex}" hex)
-  set(${out} "${hex}" PARENT_SCOPE)
+# The reports to make: for each, its folder, what it is, the trap it must name ("-":
+# none), and the language.
+set(reports "")
+
+# report(what text_file trap layout): a report to make on the text in text_file, in each
+# language, against the layout alone where layout is TRUE (gridmax). These texts are the
+# same on every run: gridmax is not run again.
+function(report what text_file trap layout)
+  set(book "FILE:book=${expected_dir}/${PROGRAM}.txt")
+  if(PROGRAM STREQUAL "gridmax")
+    set(book "FILE:book=${here}/gridmax/book.txt")
+    if(layout)
+      set(book reference=none)
+    endif()
+  endif()
+  # (On Windows a CR LF is a newline, as the tool takes it there.)
+  set(crlf crlf=OFF)
+  if(CMAKE_HOST_WIN32)
+    set(crlf crlf=ON)
+  endif()
+  foreach(language en es)
+    string(MAKE_C_IDENTIFIER "${what}" id)
+    set(dir "${WORK}/${id}.${language}")
+    analysis_folder("${dir}" name=${PROGRAM} language=${language} second_run=no ${crlf}
+      "FILE:yours=${text_file}" "${book}")
+    set_property(GLOBAL APPEND PROPERTY reports "${dir}")
+    set_property(GLOBAL PROPERTY report.${dir} "${what}" ${trap} ${language})
+  endforeach()
 endfunction()
 
-# report_on(your_hex layout whole out_report out_keys): the report on your text, and the
-# keys of the hints it gave. layout: against the layout alone (gridmax). whole: the whole
-# report, as compare() makes it; otherwise the hint of the traps alone, which is the
-# first of the whole report when they name one.
-function(report_on your_hex layout whole out_report out_keys)
-  string(LENGTH "${your_hex}" digits)
-  math(EXPR your_bytes "${digits} / 2")
-  set(your_err "")
-  set(your_rc 0)
-  # compare() runs a gridmax whose values all differ a second time; these texts are the
-  # same on every run, so the second run is not needed to tell a seed, and not made.
-  set(your_again_hex "")
-  set(layout_why "")
-  set(layout_how "")
-  set(name ${PROGRAM})
-  split_lines("${your_hex}" your_lines)
-  if(NOT name STREQUAL "gridmax")
-    recorded("${expected_dir}/${name}.txt" book_hex)
-  elseif(layout)
-    say(layout_why no_reference)
-    how_to_build_reference(layout_how)
-    layout_text("${your_lines}" text)
-    text_to_hex("${text}" book_hex)
-  else()
-    recorded("${here}/gridmax/book.txt" book_hex)
-  endif()
-  if(whole)
-    analyse(report verdict)
-    get_property(keys GLOBAL PROPERTY compare.said_keys)
-  else()
-    # What the traps read, as analyse() sets it, and an order of hints with them alone.
-    split_lines("${book_hex}" book_lines)
-    list(LENGTH book_lines book_count)
-    list(LENGTH your_lines your_count)
-    set(layout_only ${layout})
-    set(hint_order TRAPS traps)
-    set_property(GLOBAL PROPERTY compare.said "")
-    set_property(GLOBAL PROPERTY compare.said_keys "")
-    set(report "")
-    ask_hints(TRAPS report)
-    get_property(keys GLOBAL PROPERTY compare.said_keys)
-  endif()
-  set(${out_report} "${report}" PARENT_SCOPE)
-  set(${out_keys} "${keys}" PARENT_SCOPE)
-endfunction()
-
-# check(what your_hex trap layout language out): what is wrong with the report on your
-# text, in language, when the trap whose key is trap ("-": none) must be named. The whole
-# report, to see that the trap's hint comes first, is made in English where a trap must
-# be named (for gridmax, against the reference's text); otherwise the traps' hint alone
-# is asked, which is all that the language, or the layout alone, changes here, and the
-# only hint that names a trap.
-function(check what your_hex trap layout language out)
-  set(compare_language ${language})
-  set(whole FALSE)
-  if(language STREQUAL "en" AND NOT trap STREQUAL "-" AND NOT layout)
-    set(whole TRUE)
-  endif()
-  report_on("${your_hex}" ${layout} ${whole} report keys)
+# check(dir out): what is wrong with the report in dir.
+function(check dir out)
+  get_property(fields GLOBAL PROPERTY report.${dir})
+  list(GET fields 0 what)
+  list(GET fields 1 trap)
+  list(GET fields 2 language)
+  analysis_result("${dir}" verdict report keys)
   if(DUMP)
     message("==== ${what} (${language})\n${report}")
   endif()
@@ -136,10 +113,6 @@ function(check what your_hex trap layout language out)
   set(${out} "${problems}" PARENT_SCOPE)
 endfunction()
 
-set(failed "")
-set(count 0)
-set(slip_traps "")
-
 # slip(program name trap ...): a row of slips.cmake, checked when it is of PROGRAM.
 function(slip program name trap)
   if(NOT program STREQUAL PROGRAM)
@@ -151,7 +124,6 @@ function(slip program name trap)
   endif()
   math(EXPR count "${count} + 1")
   set(count ${count} PARENT_SCOPE)
-  recorded("${here}/${program}/${name}.txt" your_hex)
   set(modes FALSE)
   if(program STREQUAL "gridmax")
     set(modes FALSE TRUE)
@@ -167,13 +139,11 @@ function(slip program name trap)
         set(what "${program}.${name}, with the layout alone")
       endif()
     endif()
-    foreach(language en es)
-      check("${what}" "${your_hex}" ${wanted} ${layout} ${language} problems)
-      string(APPEND failed "${problems}")
-    endforeach()
+    report("${what}" "${here}/${program}/${name}.txt" ${wanted} ${layout})
   endforeach()
-  set(failed "${failed}" PARENT_SCOPE)
 endfunction()
+set(failed "")
+set(count 0)
 include("${here}/slips.cmake")
 if(count EQUAL 0)
   message(FATAL_ERROR "slips.cmake has no slip of ${PROGRAM}")
@@ -181,12 +151,16 @@ endif()
 
 # The rows of the program's table: each names slips of slips.cmake that print the same
 # text and expect the row's hint.
-file(READ "${source_dir}/tools/compare/traps.cmake" table)
-string(REGEX MATCH "function\\(hint_${PROGRAM}_traps\\)[^\n]*\n(.*)" table "${table}")
-string(REGEX REPLACE "\nendfunction\\(\\).*" "" table "${table}")
-string(REGEX MATCHALL "trap\\([a-zA-Z0-9_+]+[ \n]+hint\\([a-z0-9_]+" rows "${table}")
+execute_process(COMMAND ${EMULATOR} "${ANALYSER}" --trap-rows ${PROGRAM}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE rows ERROR_VARIABLE rows_error)
+if(NOT rc STREQUAL "0")
+  message(FATAL_ERROR "the analyser did not list its traps (${rc}): ${rows_error}")
+endif()
+string(REPLACE "\r" "" rows "${rows}")
+string(REGEX REPLACE "\n$" "" rows "${rows}")
+string(REPLACE "\n" ";" rows "${rows}")
 foreach(row IN LISTS rows)
-  string(REGEX REPLACE "^trap\\(([^ \n]+)[ \n]+hint\\((.*)$" "\\1;\\2" fields "${row}")
+  string(REGEX REPLACE "^([^ ]+) ([a-z0-9_]+)$" "\\1;\\2" fields "${row}")
   list(GET fields 0 slips)
   list(GET fields 1 key)
   string(REPLACE "+" ";" slips "${slips}")
@@ -239,18 +213,19 @@ function(untrapped program name)
     set(text "${before}${ARGV${j}}${rest}")
     math(EXPR i "${i} + 2")
   endwhile()
-  text_to_hex("${text}" your_hex)
+  set(file "${WORK}/untrapped.${name}.txt")
+  file(WRITE "${file}" "${text}")
   set(modes FALSE)
   if(program STREQUAL "gridmax")
     set(modes FALSE TRUE)
   endif()
   foreach(layout IN LISTS modes)
-    foreach(language en es)
-      check("untrapped ${program}.${name}" "${your_hex}" - ${layout} ${language} problems)
-      string(APPEND failed "${problems}")
-    endforeach()
+    set(what "untrapped ${program}.${name}")
+    if(layout)
+      set(what "${what}, with the layout alone")
+    endif()
+    report("${what}" "${file}" - ${layout})
   endforeach()
-  set(failed "${failed}" PARENT_SCOPE)
 endfunction()
 untrapped(oddsum    other_sum       "2500" "2498")
 untrapped(oddsum    trap_sum_no_end "2500\n" "2499")
@@ -266,6 +241,12 @@ untrapped(gridmax   one_value_cut   "   1.50   3.00   8.50" "   1.00   3.00   8.
 untrapped(gridmax   first_smallest  "   1.50   3.00   8.50" "   0.00   3.00   8.50"
                                     "ximo: 9.50" "ximo: 0.00")
 
+get_property(folders GLOBAL PROPERTY reports)
+run_analyser(${folders})
+foreach(dir IN LISTS folders)
+  check("${dir}" problems)
+  string(APPEND failed "${problems}")
+endforeach()
 if(NOT failed STREQUAL "")
   message(FATAL_ERROR "The traps of ${PROGRAM} are wrong here:\n${failed}")
 endif()

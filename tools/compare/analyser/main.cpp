@@ -1,0 +1,200 @@
+// The reader's check's analysis as a program: for each folder it is given, it reads a run
+// of a reader's program and the book's text from the files there, and writes the report
+// beside them.
+//
+//   compare_report FOLDER...
+//
+// In each FOLDER, the file "settings" holds one setting a line, name=value:
+//   name         the book's program
+//   rc           how the reader's program ended (see Run in analysis.hpp)
+//   your_bytes   how many bytes it wrote (else the size of its text)
+//   timeout, read_limit, room_kib, emulator, language
+//   crlf         ON where CR LF is a newline
+//   host_windows ON where the check runs on Windows
+//   reference    gridmax: none or failed, when the book's text is not known (see Run),
+//   reference_program, reference_rc  and the reference that failed
+//   second_run   no: gridmax is not to be run again
+// and the texts, each a file read as bytes, in binary mode: book, yours, stderr (or
+// stderr_hex, the same as hex digits), sanitizer, again (gridmax's second run, when it
+// ran), how_to_build. Each is the file of that name in FOLDER, or the path (relative to
+// FOLDER, or absolute) that a setting of that name gives; a file that is missing is an
+// empty text (and no second run).
+//
+//   compare_report --trap-rows PROGRAM
+//
+// prints the rows of the program's table of traps, one a line (see trap_rows).
+//
+// It writes there "report" (the report, with a line end at its end), "verdict" (same,
+// differs, ending, uncompared or again) and "keys" (the key of each hint given, one a
+// line). It prints nothing unless a folder cannot be read or written: then it says so on
+// stderr, goes on with the next, and exits with status 2.
+#include "analysis.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+using compare::Bytes;
+
+const unsigned long whole_file = 64UL * 1024 * 1024; // more than any text read here
+
+std::string setting(const Bytes& settings, const std::string& key) {
+  const std::string start = key + "=";
+  std::size_t at = 0;
+  while (at < settings.size()) {
+    std::size_t end = settings.find('\n', at);
+    if (end == std::string::npos) {
+      end = settings.size();
+    }
+    if (settings.compare(at, start.size(), start) == 0) {
+      std::string value = settings.substr(at + start.size(), end - at - start.size());
+      if (!value.empty() && value[value.size() - 1] == '\r') {
+        value.erase(value.size() - 1);
+      }
+      return value;
+    }
+    at = end + 1;
+  }
+  return "";
+}
+
+unsigned long number(const std::string& text, unsigned long otherwise) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    return otherwise;
+  }
+  return std::strtoul(text.c_str(), nullptr, 10);
+}
+
+// The text that setting names (the file of its name when no setting gives one), read
+// from folder; false when there is no such file.
+bool read_text(const Bytes& settings, const std::string& folder, const std::string& name,
+               Bytes& out, unsigned long limit) {
+  std::string path = setting(settings, name);
+  if (path.empty()) {
+    path = name;
+  }
+  const bool absolute = path[0] == '/' || path[0] == '\\' ||
+                        (path.size() > 1 && path[1] == ':');
+  return compare::read_file(absolute ? path : folder + path, out, limit);
+}
+
+int hex_value(char digit) {
+  if (digit >= '0' && digit <= '9') {
+    return digit - '0';
+  }
+  if (digit >= 'a' && digit <= 'f') {
+    return digit - 'a' + 10;
+  }
+  if (digit >= 'A' && digit <= 'F') {
+    return digit - 'A' + 10;
+  }
+  return -1;
+}
+
+// The bytes that hex digits spell, two a byte; what follows a digit that is not one is
+// left out.
+Bytes from_hex(const Bytes& hex) {
+  Bytes bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    const int high = hex_value(hex[i]);
+    const int low = hex_value(hex[i + 1]);
+    if (high < 0 || low < 0) {
+      break;
+    }
+    bytes += static_cast<char>(high * 16 + low);
+  }
+  return bytes;
+}
+
+bool write_file(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written;
+}
+
+bool check(const std::string& folder) {
+  Bytes settings;
+  if (!compare::read_file(folder + "/settings", settings, whole_file)) {
+    std::fprintf(stderr, "compare_report: cannot read %s/settings\n", folder.c_str());
+    return false;
+  }
+  compare::Run run;
+  run.name = setting(settings, "name");
+  run.rc = setting(settings, "rc");
+  run.timeout = setting(settings, "timeout");
+  run.read_limit = number(setting(settings, "read_limit"), run.read_limit);
+  run.room_kib = number(setting(settings, "room_kib"), run.room_kib);
+  run.emulator = setting(settings, "emulator");
+  run.crlf = setting(settings, "crlf") == "ON";
+  run.host_windows = setting(settings, "host_windows") == "ON";
+  run.language = setting(settings, "language");
+  run.reference = setting(settings, "reference");
+  run.reference_program = setting(settings, "reference_program");
+  run.reference_rc = setting(settings, "reference_rc");
+  run.again_asked = setting(settings, "second_run") != "no";
+  const std::string in = folder + "/";
+  read_text(settings, in, "book", run.book, whole_file);
+  Bytes all;
+  read_text(settings, in, "yours", all, run.read_limit + 1UL);
+  run.your_bytes = number(setting(settings, "your_bytes"), all.size());
+  run.yours = all.substr(0, run.read_limit);
+  if (!setting(settings, "stderr_hex").empty()) {
+    Bytes hex;
+    read_text(settings, in, "stderr_hex", hex, 2 * run.read_limit);
+    run.err = from_hex(hex);
+  } else {
+    read_text(settings, in, "stderr", run.err, run.read_limit);
+  }
+  read_text(settings, in, "sanitizer", run.sanitizer, whole_file);
+  run.again_run = read_text(settings, in, "again", run.again, run.read_limit);
+  read_text(settings, in, "how_to_build", run.how_to_build, whole_file);
+
+  const compare::Report report = compare::analyse(run);
+  std::string keys;
+  for (std::size_t i = 0; i < report.hints.size(); ++i) {
+    keys += compare::key_name(report.hints[i].key) + "\n";
+  }
+  if (!write_file(folder + "/report", report.text + "\n") ||
+      !write_file(folder + "/verdict", report.verdict + "\n") ||
+      !write_file(folder + "/keys", keys)) {
+    std::fprintf(stderr, "compare_report: cannot write the report in %s\n", folder.c_str());
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "Usage: compare_report FOLDER...\n"
+                         "       compare_report --trap-rows PROGRAM\n");
+    return 2;
+  }
+  if (std::string(argv[1]) == "--trap-rows" && argc == 3) {
+    const std::vector<std::string> rows = compare::trap_rows(argv[2]);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      std::printf("%s\n", rows[i].c_str());
+    }
+    return 0;
+  }
+  bool all_checked = true;
+  for (int i = 1; i < argc; ++i) {
+    try {
+      if (!check(argv[i])) {
+        all_checked = false;
+      }
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "compare_report: %s: %s\n", argv[i], error.what());
+      all_checked = false;
+    }
+  }
+  return all_checked ? 0 : 2;
+}

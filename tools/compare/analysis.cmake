@@ -1,0 +1,198 @@
+# The analysis of the two texts is a program of this project's build, compare_report
+# (tools/compare/analyser, in C++): this part finds it, gives it a run to read, and reads
+# its report back.
+
+# find_analyser(out out_build): the analyser of the build the tool is to use, and that
+# build's folder; "" for the analyser when it is not built there. The builds are looked
+# for as the reference program is (see find_reference), BUILD_DIR first when it is given:
+# build in the current folder, this project's build, build-* and out/build/*. The first
+# that holds an analyser gives it; else the first that is a build of this project, where
+# it can be built (out_build set, out ""); else both "".
+function(find_analyser out out_build)
+  set(${out} "" PARENT_SCOPE)
+  set(${out_build} "" PARENT_SCOPE)
+  glob_escape("${source_dir}" source_pattern)
+  file(GLOB presets LIST_DIRECTORIES true "${source_pattern}/build-*")
+  file(GLOB studio LIST_DIRECTORIES true "${source_pattern}/out/build/*")
+  set(builds "${build_dir}" "${CMAKE_CURRENT_BINARY_DIR}/build" "${source_dir}/build"
+    ${presets} ${studio})
+  list(REMOVE_DUPLICATES builds)
+  set(first_build "")
+  foreach(build IN LISTS builds)
+    foreach(file compare_report compare_report.exe)
+      set(path "${build}/tools/${file}")
+      if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
+        set(${out} "${path}" PARENT_SCOPE)
+        set(${out_build} "${build}" PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+    if(first_build STREQUAL "")
+      project_build("${build}" configured)
+      if(configured)
+        set(first_build "${build}")
+      endif()
+    endif()
+  endforeach()
+  set(${out_build} "${first_build}" PARENT_SCOPE)
+endfunction()
+
+# build_analyser(build out out_problem): builds the analyser in build, a build of this
+# project where it is missing, saying so first; out is its path, or "" with the words of
+# what went wrong in out_problem.
+function(build_analyser build out out_problem)
+  set(${out} "" PARENT_SCOPE)
+  set(${out_problem} "" PARENT_SCOPE)
+  say(line analysis_building build "${build}")
+  message("${line}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" --target compare_report
+    RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  foreach(file compare_report compare_report.exe)
+    if(rc EQUAL 0 AND EXISTS "${build}/tools/${file}")
+      set(${out} "${build}/tools/${file}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  string(STRIP "${output}" output)
+  say(problem analysis_build_failed build "${build}" output "${output}")
+  set(${out_problem} "${problem}" PARENT_SCOPE)
+endfunction()
+
+# analyser_of_build(out out_problem): the analyser COMPARE_ANALYSER names; else the one
+# found as find_analyser finds it, or
+# built where a build of this project lacks it; else "" and the words that say why in
+# out_problem: the build's compiler cannot build it, it could not be built, or there is
+# no build at all (with the commands that make one).
+function(analyser_of_build out out_problem)
+  set(${out_problem} "" PARENT_SCOPE)
+  if(NOT "${COMPARE_ANALYSER}" STREQUAL "")
+    set(${out} "${COMPARE_ANALYSER}" PARENT_SCOPE)
+    if(NOT EXISTS "${COMPARE_ANALYSER}" OR IS_DIRECTORY "${COMPARE_ANALYSER}")
+      set(${out} "" PARENT_SCOPE)
+      say(problem no_such_analyser given "${COMPARE_ANALYSER}")
+      set(${out_problem} "${problem}" PARENT_SCOPE)
+    endif()
+    return()
+  endif()
+  find_analyser(analyser build)
+  if(NOT analyser STREQUAL "")
+    set(${out} "${analyser}" PARENT_SCOPE)
+    return()
+  endif()
+  set(${out} "" PARENT_SCOPE)
+  if(build STREQUAL "")
+    set(where "${source_dir}/build")
+    if(build_dir_given)
+      set(where "${build_dir}")
+    endif()
+    set(source "${source_dir}")
+    foreach(var where source)
+      if(${var} MATCHES " ")
+        set(${var} "\"${${var}}\"")
+      endif()
+    endforeach()
+    say(problem analysis_no_build configure "cmake -S ${source} -B ${where}"
+      build "cmake --build ${where}")
+  else()
+    # The build's probe found that its compiler cannot build it (tools/compare/analyser).
+    file(STRINGS "${build}/CMakeCache.txt" probe REGEX "^compare_report_builds:")
+    if(probe MATCHES "=(FALSE|0|OFF|NO)$")
+      say(problem analysis_cannot_build)
+    else()
+      build_analyser("${build}" analyser problem)
+      set(${out} "${analyser}" PARENT_SCOPE)
+    endif()
+  endif()
+  set(${out_problem} "${problem}" PARENT_SCOPE)
+endfunction()
+
+# analysis_input(file dir out): the path that the analyser reads file by, relative to
+# its run's folder dir: file itself when it is in the work folder, else a copy of it put
+# in dir (so that the analyser is given no path outside the work folder, whose letters a
+# Windows program might not read); "" when there is no file.
+function(analysis_input file dir out)
+  set(${out} "" PARENT_SCOPE)
+  if(file STREQUAL "" OR NOT EXISTS "${file}")
+    return()
+  endif()
+  file(RELATIVE_PATH relative "${work}" "${file}")
+  if(relative MATCHES "^[.][.]/|^/|^[A-Za-z]:")
+    get_filename_component(file_name "${file}" NAME)
+    file(COPY "${file}" DESTINATION "${dir}")
+    set(relative "analysis/${file_name}")
+  endif()
+  set(${out} "../${relative}" PARENT_SCOPE)
+endfunction()
+
+# analysis(out_report out_verdict): the report on your text and how your program ended,
+# and its verdict (see compare), from the analyser. It reads name, book_file and
+# reference_* (book_text), your_* and again_out_file (run_program), the settings, and
+# analyser (the program, from analyser_of_build).
+function(analysis out_report out_verdict)
+  set(dir "${work}/analysis")
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}")
+  set(settings "name=${name}\nrc=${your_rc}\nyour_bytes=${your_bytes}\n")
+  string(APPEND settings "timeout=${timeout}\nread_limit=${read_limit}\nroom_kib=${room_kib}\n")
+  list(GET COMPARE_EMULATOR 0 emulator)
+  set(crlf_setting OFF)
+  if(crlf)
+    set(crlf_setting ON)
+  endif()
+  string(APPEND settings "emulator=${emulator}\ncrlf=${crlf_setting}\n")
+  string(APPEND settings "language=${compare_language}\n")
+  if(CMAKE_HOST_WIN32)
+    string(APPEND settings "host_windows=ON\n")
+  endif()
+  string(APPEND settings "reference=${reference_state}\n")
+  string(APPEND settings "reference_program=${reference_program}\n")
+  string(APPEND settings "reference_rc=${reference_rc}\n")
+  set(err_file "${your_err_file}")
+  set(err_setting stderr)
+  if(NOT "${your_err_hex_file}" STREQUAL "")
+    set(err_file "${your_err_hex_file}")
+    set(err_setting stderr_hex)
+  endif()
+  set(again_file "${again_out_file}") # set once gridmax ran a second time
+  foreach(pair "book;${book_file}" "yours;${your_out_file}" "${err_setting};${err_file}"
+      "again;${again_file}")
+    list(GET pair 0 setting)
+    list(LENGTH pair count)
+    set(file "")
+    if(count GREATER 1)
+      list(GET pair 1 file)
+    endif()
+    analysis_input("${file}" "${dir}" path)
+    if(NOT path STREQUAL "")
+      string(APPEND settings "${setting}=${path}\n")
+    endif()
+  endforeach()
+  file(WRITE "${dir}/settings" "${settings}")
+  if(name STREQUAL "gridmax")
+    how_to_build_reference(how)
+    file(WRITE "${dir}/how_to_build" "${how}")
+  endif()
+  # Through the emulator that runs your program, when the analyser was built as it was
+  # (in a cross build, such as one for Windows run under Wine).
+  set(command "${analyser}")
+  program_kind("${analyser}" analyser_kind)
+  if(NOT "${COMPARE_EMULATOR}" STREQUAL "" AND analyser_kind STREQUAL your_kind)
+    set(command ${COMPARE_EMULATOR} "${analyser}")
+  endif()
+  execute_process(COMMAND ${command} analysis WORKING_DIRECTORY "${work}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 60)
+  set(report "")
+  set(verdict "")
+  if(rc STREQUAL "0" AND EXISTS "${dir}/report" AND EXISTS "${dir}/verdict")
+    file(READ "${dir}/report" report)
+    file(STRINGS "${dir}/verdict" verdict LIMIT_COUNT 1)
+    string(REGEX REPLACE "\n$" "" report "${report}")
+  endif()
+  if(NOT verdict MATCHES "^(same|differs|ending|uncompared)$")
+    string(STRIP "${output}" output)
+    say(report analysis_failed program "${analyser}" status "${rc}" output "${output}")
+    set(verdict broken)
+  endif()
+  set(${out_report} "${report}" PARENT_SCOPE)
+  set(${out_verdict} "${verdict}" PARENT_SCOPE)
+endfunction()
