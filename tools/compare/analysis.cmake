@@ -38,8 +38,9 @@ function(find_analyser out out_build)
 endfunction()
 
 # build_analyser(build out out_problem): builds the analyser in build, a build of this
-# project where it is missing, saying so first; out is its path, or "" with the words of
-# what went wrong in out_problem.
+# project where it is missing, saying so first (and configures the build again first
+# where it does not know the analyser yet); out is its path, or "" with the words of what
+# went wrong in out_problem.
 function(build_analyser build out out_problem)
   set(${out} "" PARENT_SCOPE)
   set(${out_problem} "" PARENT_SCOPE)
@@ -47,6 +48,16 @@ function(build_analyser build out out_problem)
   message("${line}")
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" --target compare_report
     RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  # A build configured before the analyser was part of the project knows no such target:
+  # configured again, it does.
+  if(NOT rc EQUAL 0)
+    execute_process(COMMAND "${CMAKE_COMMAND}" "${build}" RESULT_VARIABLE rc
+      OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(rc EQUAL 0)
+      execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" --target compare_report
+        RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    endif()
+  endif()
   foreach(file compare_report compare_report.exe)
     if(rc EQUAL 0 AND EXISTS "${build}/tools/${file}")
       set(${out} "${build}/tools/${file}" PARENT_SCOPE)
