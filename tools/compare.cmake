@@ -40,7 +40,7 @@
 # it shows the first lines that differ, the book's above yours, with a blank as a middle
 # dot, the end of a line as "$" and a byte outside ASCII (or a control byte) as its
 # escape, such as \xE1; below them, the hints that name the slips it recognises (see
-# compare/hints.cmake); and it exits with status 1, or 2 when gridmax's values could not
+# compare/analyser); and it exits with status 1, or 2 when gridmax's values could not
 # be compared. Before CMake 3.29 a script cannot choose its exit status quietly: it then
 # ends with CMake's own "CMake Error" line and status 1, and its words tell the two apart.
 #
@@ -54,7 +54,10 @@
 # COMPARE_CRLF) the tool takes CR LF, or LF alone, for a newline, in your text and in the
 # book's. Elsewhere a CR is a byte like any other, and one before a line end is reported.
 #
-# The tool uses CMake commands alone (CMake 3.16 or newer), so it runs wherever CMake does.
+# The tool's own part uses CMake commands alone (CMake 3.16 or newer): it runs the
+# programs and finds the book's text. The comparison and its report are a program of this
+# project's build, compare_report (compare/analyser, C++11), which the tool finds in the
+# build or builds there (see compare/analysis.cmake).
 
 cmake_minimum_required(VERSION 3.16)
 

@@ -1,6 +1,6 @@
 # The messages of compare.cmake, each in English (en) and in Spanish (es): one table of
 # keys, in the form catalogue.cmake describes. The Spanish is that of Spain, and speaks to
-# the reader as tú. A hint's text comes from the hint that names it (hints.cmake); the
+# the reader as tú. A hint's text comes from the hint that names it (analyser/); the
 # report puts "Hint: " before it.
 #
 # A new section at the end takes the messages of a new kind of hint, under a heading of
@@ -174,7 +174,7 @@ catalogue(fill_dots
   es "puntos (.)")
 
 # ---------------------------------------------------------------------------------------
-# The hints (hints.cmake), in the order they are asked
+# The hints (analyser/hints_*.cpp), in the order they are asked
 
 catalogue(integer_division
   en "Each of your values is the book's without its half (1.00 for 1.50): a division of two integers, such as rand() % 20 / 2, drops the half. Divide by 2.0, as the book does, or turn one of the two into a double first (static_cast<double>(rand() % 20) / 2)."
@@ -411,7 +411,7 @@ catalogue(nul_in_line
   es "Tu línea {line} contiene un byte NUL (\\x00), que el terminal no muestra: sale de un '\\0', o de un array de char escrito más allá de su final.")
 
 # ---------------------------------------------------------------------------------------
-# The traps of each program (traps.cmake): the slip a reader's text shows, put as
+# The traps of each program (analyser/traps.cpp): the slip a reader's text shows, put as
 # questions, with the book's statements to look at
 
 catalogue(trap_oddsum_even
