@@ -22,3 +22,13 @@ function(sh_quote text out)
   string(REPLACE "'" "'\\''" text "${text}")
   set(${out} "'${text}'" PARENT_SCOPE)
 endfunction()
+
+# typed_path(path out): path as a reader types it in a command the tool shows him: in
+# double quotes when it holds a blank, which every shell he may use (bash, cmd,
+# PowerShell) takes so.
+function(typed_path path out)
+  if(path MATCHES " ")
+    set(path "\"${path}\"")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
