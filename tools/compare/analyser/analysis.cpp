@@ -316,7 +316,7 @@ std::vector<std::string> gridmax_values(const Lines& lines) {
   return values;
 }
 
-bool read_file(const std::string& path, Bytes& out, unsigned long limit) {
+bool read_file(const std::string& path, Bytes& out, std::size_t limit) {
   out.clear();
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {

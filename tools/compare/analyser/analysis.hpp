@@ -24,7 +24,7 @@ struct Run {
   std::string name;       // langtour, dotleader, oddsum, tempchart, gridmax or doubler
   Bytes book;             // the book's text (for gridmax with no reference: the layout's)
   Bytes yours;            // the reader's text, read_limit bytes at most
-  unsigned long your_bytes = 0; // how many bytes his program wrote in all
+  std::size_t your_bytes = 0;   // how many bytes his program wrote in all
   std::string rc = "0";   // its exit status, "room_full", or CMake's words for the end of
                           // a process that did not exit ("Segmentation fault", "Process
                           // terminated due to timeout", ...)
@@ -44,8 +44,8 @@ struct Run {
   std::string how_to_build; // gridmax: how to build the reference, said in any case
   bool host_windows = false; // the check runs on Windows
   std::string timeout = "10";    // the seconds a program may run, as given
-  unsigned long read_limit = 65536; // the bytes of a text read at most
-  unsigned long room_kib = 0;    // the KiB a run may write in its folder
+  std::size_t read_limit = 65536; // the bytes of a text read at most
+  std::size_t room_kib = 0;      // the KiB a run may write in its folder
   std::string emulator;   // the command that starts programs, "" for none
   bool crlf = false;      // CR LF is a newline (Windows programs)
   std::string language = "en";
@@ -134,7 +134,7 @@ std::vector<std::string> gridmax_values(const Lines& lines);
 std::string reason_words(const Texts& texts, const std::string& rc);
 // The bytes of a file, read in binary mode, limit bytes at most: false when it cannot be
 // read.
-bool read_file(const std::string& path, Bytes& out, unsigned long limit);
+bool read_file(const std::string& path, Bytes& out, std::size_t limit);
 // The text that a program's recorded slip printed (the check's data: see traps.cpp), as
 // recorded; false when there is none.
 bool trap_text(const std::string& program, const std::string& slip, Bytes& out);

@@ -40,7 +40,7 @@ namespace {
 
 using compare::Bytes;
 
-const unsigned long whole_file = 64UL * 1024 * 1024; // more than any text read here
+const std::size_t whole_file = 64 * 1024 * 1024;     // more than any text read here
 
 std::string setting(const Bytes& settings, const std::string& key) {
   const std::string start = key + "=";
@@ -62,17 +62,17 @@ std::string setting(const Bytes& settings, const std::string& key) {
   return "";
 }
 
-unsigned long number(const std::string& text, unsigned long otherwise) {
+std::size_t number(const std::string& text, std::size_t otherwise) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
     return otherwise;
   }
-  return std::strtoul(text.c_str(), nullptr, 10);
+  return static_cast<std::size_t>(std::strtoull(text.c_str(), nullptr, 10));
 }
 
 // The text that setting names (the file of its name when no setting gives one), read
 // from folder; false when there is no such file.
 bool read_text(const Bytes& settings, const std::string& folder, const std::string& name,
-               Bytes& out, unsigned long limit) {
+               Bytes& out, std::size_t limit) {
   std::string path = setting(settings, name);
   if (path.empty()) {
     path = name;
@@ -142,7 +142,7 @@ bool check(const std::string& folder) {
   const std::string in = folder + "/";
   read_text(settings, in, "book", run.book, whole_file);
   Bytes all;
-  read_text(settings, in, "yours", all, run.read_limit + 1UL);
+  read_text(settings, in, "yours", all, run.read_limit + 1);
   run.your_bytes = number(setting(settings, "your_bytes"), all.size());
   run.yours = all.substr(0, run.read_limit);
   if (!setting(settings, "stderr_hex").empty()) {

@@ -5,7 +5,9 @@
 #   cmake -DTEXTS=folder -DOUTPUT=file -P texts_inc.cmake
 
 cmake_minimum_required(VERSION 3.16)
-file(GLOB files RELATIVE "${TEXTS}" "${TEXTS}/*/*.txt")
+include("${CMAKE_CURRENT_LIST_DIR}/../paths.cmake") # glob_escape
+glob_escape("${TEXTS}" pattern) # the project's folder may hold brackets
+file(GLOB files RELATIVE "${TEXTS}" "${pattern}/*/*.txt")
 list(SORT files)
 set(arrays "")
 set(rows "")
@@ -25,6 +27,9 @@ foreach(file IN LISTS files)
   string(APPEND rows "    {\"${program}\", \"${slip}\", text_${index}, ${size}},\n")
   math(EXPR index "${index} + 1")
 endforeach()
+if(index EQUAL 0)
+  message(FATAL_ERROR "texts_inc.cmake: no recorded text in ${TEXTS}")
+endif()
 set(code "// Written by texts_inc.cmake from the recorded texts: change them, not this.\n")
 string(APPEND code "${arrays}const RecordedText recorded_texts[] = {\n${rows}};\n")
 set(old "")
