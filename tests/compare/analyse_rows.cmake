@@ -38,7 +38,8 @@ function(run_analyser)
     file(RELATIVE_PATH relative "${WORK}" "${dir}")
     list(APPEND folders "${relative}")
   endforeach()
-  execute_process(COMMAND ${EMULATOR} "${ANALYSER}" ${folders} WORKING_DIRECTORY "${WORK}"
+  get_filename_component(analyser "${ANALYSER}" REALPATH) # (a whole path, drive and all, on Windows)
+  execute_process(COMMAND ${EMULATOR} "${analyser}" ${folders} WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 120)
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "the analyser ended with ${rc}:\n${output}")

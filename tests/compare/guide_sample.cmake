@@ -1,7 +1,7 @@
 # Checks that the sample of tools/compare.cmake in a guide is what the tool prints:
 #
 #   cmake -DTOOL=compare.cmake -DGUIDE=README.md -DPROGRAM=stand-in -DRECORDED=file
-#         -DWORK=dir [-DSKIP=why] -P guide_sample.cmake
+#         -DWORK=dir [-DANALYSER=program] [-DSKIP=why] -P guide_sample.cmake
 #
 # The sample is the block after the line "<!-- the compare sample -->": its first line is
 # the command ("$ cmake ... -P tools/compare.cmake NAME EXECUTABLE"), the rest what the
@@ -30,6 +30,10 @@ endif()
 string(STRIP "${CMAKE_MATCH_1}" options)
 set(name "${CMAKE_MATCH_2}")
 separate_arguments(options UNIX_COMMAND "${options}")
+# The analyser of this build, which the tool would find in the reader's own.
+if(NOT "${ANALYSER}" STREQUAL "")
+  list(APPEND options "-DCOMPARE_ANALYSER=${ANALYSER}")
+endif()
 
 foreach(var LC_ALL LC_MESSAGES LANGUAGE)
   unset(ENV{${var}})

@@ -6,8 +6,9 @@
 # build's folder; "" for the analyser when it is not built there. The builds are looked
 # for as the reference program is (see find_reference), BUILD_DIR first when it is given:
 # build in the current folder, this project's build, build-* and out/build/*. The first
-# that holds an analyser gives it; else the first that is a build of this project, where
-# it can be built (out_build set, out ""); else both "".
+# that holds an analyser this system starts, or one of your program's kind (your_kind),
+# gives it; else the first that is a build of this project, where it can be built
+# (out_build set, out ""); else both "".
 function(find_analyser out out_build)
   set(${out} "" PARENT_SCOPE)
   set(${out_build} "" PARENT_SCOPE)
@@ -22,9 +23,16 @@ function(find_analyser out out_build)
     foreach(file compare_report compare_report.exe)
       set(path "${build}/tools/${file}")
       if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
-        set(${out} "${path}" PARENT_SCOPE)
-        set(${out_build} "${build}" PARENT_SCOPE)
-        return()
+        # One that this system starts, or that is of your program's kind (built with it, as
+        # in a cross build, and started through the same emulator).
+        program_kind("${path}" kind)
+        set(COMPARE_EMULATOR "")
+        host_runs(${kind} runs)
+        if(runs OR kind STREQUAL your_kind)
+          set(${out} "${path}" PARENT_SCOPE)
+          set(${out_build} "${build}" PARENT_SCOPE)
+          return()
+        endif()
       endif()
     endforeach()
     if(first_build STREQUAL "")
@@ -77,8 +85,10 @@ endfunction()
 function(analyser_of_build out out_problem)
   set(${out_problem} "" PARENT_SCOPE)
   if(NOT "${COMPARE_ANALYSER}" STREQUAL "")
-    set(${out} "${COMPARE_ANALYSER}" PARENT_SCOPE)
-    if(NOT EXISTS "${COMPARE_ANALYSER}" OR IS_DIRECTORY "${COMPARE_ANALYSER}")
+    file(TO_CMAKE_PATH "${COMPARE_ANALYSER}" analyser)
+    get_filename_component(analyser "${analyser}" ABSOLUTE)
+    set(${out} "${analyser}" PARENT_SCOPE)
+    if(NOT EXISTS "${analyser}" OR IS_DIRECTORY "${analyser}")
       set(${out} "" PARENT_SCOPE)
       say(problem no_such_analyser given "${COMPARE_ANALYSER}")
       set(${out_problem} "${problem}" PARENT_SCOPE)
@@ -113,22 +123,30 @@ function(analyser_of_build out out_problem)
   set(${out_problem} "${problem}" PARENT_SCOPE)
 endfunction()
 
-# analysis_input(file dir out): the path that the analyser reads file by, relative to
-# its run's folder dir: file itself when it is in the work folder, else a copy of it put
-# in dir (so that the analyser is given no path outside the work folder, whose letters a
-# Windows program might not read); "" when there is no file.
+# analysis_input(file dir out): the path that the analyser reads file by: relative to its
+# run's folder dir when file is in the work folder, else as it is; "" when there is no
+# file. On Windows a program reads a path through the system's code page, which may lack
+# some of its letters (C:/Users/Zoë): a file outside the work folder whose path is not
+# plain ASCII is copied into dir first (by cmake -E copy, which copies a file that a
+# stopped program still holds open, as file(COPY) does not).
 function(analysis_input file dir out)
   set(${out} "" PARENT_SCOPE)
   if(file STREQUAL "" OR NOT EXISTS "${file}")
     return()
   endif()
   file(RELATIVE_PATH relative "${work}" "${file}")
-  if(relative MATCHES "^[.][.]/|^/|^[A-Za-z]:")
+  if(NOT relative MATCHES "^[.][.]/|^/|^[A-Za-z]:")
+    set(${out} "../${relative}" PARENT_SCOPE)
+  elseif(CMAKE_HOST_WIN32 AND file MATCHES "[^ -~]")
     get_filename_component(file_name "${file}" NAME)
-    file(COPY "${file}" DESTINATION "${dir}")
-    set(relative "analysis/${file_name}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E copy "${file}" "${dir}/${file_name}")
+    set(${out} "${file_name}" PARENT_SCOPE)
+  elseif(CMAKE_HOST_WIN32 AND file MATCHES "^/[^/]")
+    get_filename_component(file "${file}" REALPATH) # (its drive, which is not the work's)
+    set(${out} "${file}" PARENT_SCOPE)
+  else()
+    set(${out} "${file}" PARENT_SCOPE)
   endif()
-  set(${out} "../${relative}" PARENT_SCOPE)
 endfunction()
 
 # analysis(out_report out_verdict): the report on your text and how your program ended,
@@ -181,10 +199,16 @@ function(analysis out_report out_verdict)
   endif()
   # Through the emulator that runs your program, when the analyser was built as it was
   # (in a cross build, such as one for Windows run under Wine).
-  set(command "${analyser}")
+  # (On Windows a path such as /work/build/... is on the drive of the current folder,
+  # which the work folder's is not always: given whole, as room_run gives a program's.)
+  set(program "${analyser}")
+  if(CMAKE_HOST_WIN32 AND program MATCHES "^/[^/]")
+    get_filename_component(program "${program}" REALPATH)
+  endif()
+  set(command "${program}")
   program_kind("${analyser}" analyser_kind)
   if(NOT "${COMPARE_EMULATOR}" STREQUAL "" AND analyser_kind STREQUAL your_kind)
-    set(command ${COMPARE_EMULATOR} "${analyser}")
+    set(command ${COMPARE_EMULATOR} "${program}")
   endif()
   execute_process(COMMAND ${command} analysis WORKING_DIRECTORY "${work}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 60)

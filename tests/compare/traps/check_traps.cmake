@@ -151,7 +151,8 @@ endif()
 
 # The rows of the program's table: each names slips of slips.cmake that print the same
 # text and expect the row's hint.
-execute_process(COMMAND ${EMULATOR} "${ANALYSER}" --trap-rows ${PROGRAM}
+get_filename_component(analyser "${ANALYSER}" REALPATH) # (a whole path, drive and all, on Windows)
+execute_process(COMMAND ${EMULATOR} "${analyser}" --trap-rows ${PROGRAM}
   RESULT_VARIABLE rc OUTPUT_VARIABLE rows ERROR_VARIABLE rows_error)
 if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "the analyser did not list its traps (${rc}): ${rows_error}")
