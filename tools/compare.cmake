@@ -71,17 +71,15 @@ foreach(part limits paths catalogue messages language arguments room run book re
   include("${CMAKE_CURRENT_LIST_DIR}/compare/${part}.cmake")
 endforeach()
 
-# The settings. The functions read these as they are, and so does every hint; the other
-# variables of the main part that some of them read are work, the folder of the run (see
-# run_program), build_dir and build_dir_given (find_reference), and compare_language. The options, given with -D before -P, are named in the header.
+# The settings. The functions read these as they are; the other variables of the main
+# part that some of them read are work, the folder of the run (see run_program),
+# build_dir and build_dir_given (find_reference), your_kind (program_kind) and
+# compare_language. The options, given with -D before -P, are named in the header.
 set(programs langtour dotleader oddsum tempchart gridmax doubler)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(expected_dir "${source_dir}/tests/expected")
 set(timeout ${run_seconds}) # seconds a program may run (COMPARE_TIMEOUT); limits.cmake
                             # names the others: write_blocks, room_kib and read_limit
-set(shown_lines 3)      # differing lines shown at most
-set(shown_bytes 200)    # bytes of a line shown at most
-string(ASCII 194 183 blank_mark) # the middle dot, in UTF-8
 # A limit of 0 would be none: a program that never ends would keep the tool waiting.
 set(timeout_given_ok TRUE)
 if(NOT "${COMPARE_TIMEOUT}" STREQUAL "")
@@ -98,11 +96,6 @@ endif()
 set(crlf FALSE)
 if(CMAKE_HOST_WIN32 OR COMPARE_CRLF)
   set(crlf TRUE)
-endif()
-
-# A script that checks the parts (tests/compare) takes them, and not the main part.
-if(COMPARE_PARTS_ONLY)
-  return()
 endif()
 
 # ---------------------------------------------------------------------------------------
