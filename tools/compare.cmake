@@ -28,7 +28,7 @@
 # and, where there is a POSIX shell, with a cap on each file it writes and on all it
 # writes in its folder, and what it leaves running stopped (see compare/room.cmake); it
 # says what it left. It compares every byte the program prints (the first 64 KiB) with
-# the text of the book, tests/expected/NAME.txt beside this folder. gridmax's values come from the C
+# the text of the book, compare/book/NAME.txt. gridmax's values come from the C
 # library's rand, so its text is what gridmax_reference prints: the tool looks for it
 # in BUILD_DIR when it is given, else in build under the current folder and in this
 # project's build folders (build, build-*, out/build/*), in tests and in its
@@ -77,7 +77,7 @@ endforeach()
 # compare_language. The options, given with -D before -P, are named in the header.
 set(programs langtour dotleader oddsum tempchart gridmax doubler)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-set(expected_dir "${source_dir}/tests/expected")
+set(expected_dir "${source_dir}/tools/compare/book")
 set(timeout ${run_seconds}) # seconds a program may run (COMPARE_TIMEOUT); limits.cmake
                             # names the others: write_blocks, room_kib and read_limit
 # A limit of 0 would be none: a program that never ends would keep the tool waiting.

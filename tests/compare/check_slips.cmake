@@ -16,7 +16,7 @@ endif()
 include("${CMAKE_CURRENT_LIST_DIR}/analyse_rows.cmake")
 include("${TOOLS}/limits.cmake") # read_limit and room_kib, as the check gives them
 set(slips_dir "${CMAKE_CURRENT_LIST_DIR}/slips")
-set(expected_dir "${CMAKE_CURRENT_LIST_DIR}/../expected")
+set(expected_dir "${TOOLS}/book")
 include("${slips_dir}/slips.cmake")
 file(MAKE_DIRECTORY "${WORK}")
 string(ASCII 194 183 blank_mark)

@@ -8,7 +8,7 @@
 # program that writes file after file is stopped past the room's bound, and what it left
 # running is stopped and named (PIDFILE: the child's pid, from outside, is gone once the
 # tool has ended), after a time-out too.
-set(oddsum_text -DFAKE_BASE=${PROJECT_SOURCE_DIR}/tests/expected/oddsum.txt)
+set(oddsum_text -DFAKE_BASE=${PROJECT_SOURCE_DIR}/tools/compare/book/oddsum.txt)
 set(oddsum_same "oddsum: the same text as the book (1 line, 5 bytes)")
 set(fake_args ${skip} -DARG1=oddsum -DARG2=$<TARGET_FILE:compare_fake> ${oddsum_text})
 set(posix "")

@@ -13,8 +13,8 @@
 #   cmake -DBASE_FROM=program -DBASE=file -P run_case.cmake
 #
 # The first form runs the tool in WORK, made anew with an empty folder WORK/empty in it,
-# with the arguments ARG1 to ARG4 that are given (with PROJECT_COPY, the copy of the tool
-# and of the book's texts in WORK/project, so that the project's own build folders are
+# with the arguments ARG1 to ARG4 that are given (with PROJECT_COPY, the copy of the tool,
+# with the book's texts, in WORK/project, so that the project's own build folders are
 # those of the copy), and the report in LANGUAGE (en when not
 # given; none: as the environment chooses); STAGE, when given, is copied into
 # WORK/STAGE_IN first, and each FAKE_<var> goes into the environment, where the stand-in
@@ -77,7 +77,8 @@ if(PROJECT_COPY)
   get_filename_component(tools "${TOOL}" DIRECTORY)
   get_filename_component(source "${tools}" DIRECTORY)
   file(COPY "${tools}" DESTINATION "${WORK}/project")
-  file(COPY "${source}/tests/expected" DESTINATION "${WORK}/project/tests")
+  # (and the reference program's source, in the project's tests folder, as it is there)
+  file(COPY "${source}/tests/gridmax_reference.cpp" DESTINATION "${WORK}/project/tests")
   set(TOOL "${WORK}/project/tools/compare.cmake")
 endif()
 if(DEFINED STAGE)

@@ -228,7 +228,7 @@ the case ${name}.writes counts ${CMAKE_MATCH_1} (WRITES in tests/CMakeLists.txt)
     # The prose tells tempchart's figures too, here and in tempchart's notes: the size of
     # its table, which fits in the C library's buffer, and its calls to a terminal.
     get_filename_component(tests "${WRITES_TABLE}" DIRECTORY)
-    file(SIZE "${tests}/expected/tempchart.txt" tempchart_size)
+    file(SIZE "${tests}/../tools/compare/book/tempchart.txt" tempchart_size)
     foreach(told
         "lessons.md|the table's[ \n]+([0-9]+)[ \n]+bytes|${tempchart_size}|the size of tempchart's text"
         "lessons.md|in[ \n]+([0-9]+)[ \n]+calls\\.|${tempchart_terminal}|tempchart's calls to a terminal"

@@ -1,4 +1,4 @@
-# The text of the book: tests/expected/NAME.txt, or for gridmax, whose values come from
+# The text of the book: book/NAME.txt, or for gridmax, whose values come from
 # the C library's rand, what gridmax_reference prints on this platform; without it, the
 # analyser checks the layout of gridmax's text alone.
 

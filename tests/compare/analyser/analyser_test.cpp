@@ -37,7 +37,7 @@ namespace {
 // How a case gives a text
 
 // A text: "@book", the book's text of the case's program; "@PATH", the file PATH under the
-// project's tests folder; anything else, the bytes themselves. Then the first find in it is
+// project's folder; anything else, the bytes themselves. Then the first find in it is
 // replaced by replace (when find is not empty), and the whole is repeated repeat times.
 struct Text {
   std::string from;
@@ -60,11 +60,11 @@ Text edited(const std::string& find, const std::string& replace) {
 }
 
 // What the recorded slip printed (tests/compare/slips/NAME.out).
-Text slip(const std::string& name) { return Text{"@compare/slips/" + name + ".out", "", "", 1}; }
+Text slip(const std::string& name) { return Text{"@tests/compare/slips/" + name + ".out", "", "", 1}; }
 
-// What a program's recorded slip printed (tests/compare/traps/PROGRAM/SLIP.txt).
+// What a program's recorded slip printed (tools/compare/traps/PROGRAM/SLIP.txt).
 Text recorded(const std::string& program_slip) {
-  return Text{"@compare/traps/" + program_slip + ".txt", "", "", 1};
+  return Text{"@tools/compare/traps/" + program_slip + ".txt", "", "", 1};
 }
 
 // These bytes.
@@ -259,13 +259,13 @@ const std::vector<Case>& analysis_cases() {
 
       // STDERR: what the program wrote there.
       {"doubler, system(\"pause\")", "doubler", slip("doubler.pause"),
-       {{"err", "@compare/slips/doubler.pause.err"}}, "ending", "none",
+       {{"err", "@tests/compare/slips/doubler.pause.err"}}, "ending", "none",
        {{Key::system_pause, {}}}, {}},
       {"oddsum, system(\"pause\") before its text is flushed", "oddsum",
-       slip("oddsum.pause_unflushed"), {{"err", "@compare/slips/oddsum.pause_unflushed.err"}},
+       slip("oddsum.pause_unflushed"), {{"err", "@tests/compare/slips/oddsum.pause_unflushed.err"}},
        "ending", "none", {{Key::system_pause, {}}}, {}},
       {"oddsum, system(\"cls\")", "oddsum", slip("oddsum.cls"),
-       {{"err", "@compare/slips/oddsum.cls.err"}}, "ending", "none", {{Key::system_cls, {}}}, {}},
+       {{"err", "@tests/compare/slips/oddsum.cls.err"}}, "ending", "none", {{Key::system_cls, {}}}, {}},
       {"dotleader, two lines on stderr", "dotleader", book(), {{"err", "i = 0\nSevilla\n"}},
        "ending", "none", {{Key::standard_error, {{"text", "  stderr: i = 0\n  stderr: Sevilla"}}}},
        {}},
@@ -478,13 +478,13 @@ const std::vector<Case>& analysis_cases() {
       {"gridmax, srand(time(0)), not to be run again", "gridmax", slip("gridmax.srand"),
        {{"second_run", "no"}}, "differs", "1", {}, {}},
       {"gridmax, srand(time(0)), run again", "gridmax", slip("gridmax.srand"),
-       {{"again", "@compare/slips/gridmax.srand.again.out"}}, "differs", "1",
+       {{"again", "@tests/compare/slips/gridmax.srand.again.out"}}, "differs", "1",
        {{Key::seeded_rand, {}}}, {}},
       {"gridmax, srand(42), run again", "gridmax", slip("gridmax.seed_42"),
-       {{"again", "@compare/slips/gridmax.seed_42.again.out"}, {"how_to_build", reference_build}},
+       {{"again", "@tests/compare/slips/gridmax.seed_42.again.out"}, {"how_to_build", reference_build}},
        "differs", "1", {{Key::other_rand, {{"how", reference_build}}}}, {}},
       {"gridmax, rand() % 10, run again", "gridmax", slip("new.gridmax_rand_10"),
-       {{"again", "@compare/slips/new.gridmax_rand_10.again.out"}}, "differs", "1",
+       {{"again", "@tests/compare/slips/new.gridmax_rand_10.again.out"}}, "differs", "1",
        {{Key::trap_gridmax_remainder_10,
          {{"statement", "matriz2d[fila][col] = static_cast<double>(rand() % 20) / 2.0;"}}}},
        {}},
@@ -510,7 +510,7 @@ const std::vector<Case>& analysis_cases() {
 // clang-format on
 
 // ---------------------------------------------------------------------------------------
-// The recorded traps: each slip of tests/compare/traps/PROGRAM/SLIP.txt, the hint its text
+// The recorded traps: each slip of tools/compare/traps/PROGRAM/SLIP.txt, the hint its text
 // gets from the analysis against the book's (gridmax's: book.txt there), and its values.
 
 struct Trap {
@@ -766,9 +766,10 @@ bool read_bytes(const std::string& path, std::string& out) {
   return !file.bad();
 }
 
-// The path of the book's text of a program, under the tests folder.
+// The path of the book's text of a program, under the project's folder.
 std::string book_path(const std::string& program) {
-  return program == "gridmax" ? "compare/traps/gridmax/book.txt" : "expected/" + program + ".txt";
+  return program == "gridmax" ? "tools/compare/traps/gridmax/book.txt"
+                              : "tools/compare/book/" + program + ".txt";
 }
 
 // The bytes a text names (see Text::from); a file that cannot be read is a failure of the
@@ -779,7 +780,7 @@ std::string bytes_from(const std::string& from, const std::string& program,
     return from;
   }
   const std::string path =
-      source_dir + "/tests/" + (from == "@book" ? book_path(program) : from.substr(1));
+      source_dir + "/" + (from == "@book" ? book_path(program) : from.substr(1));
   std::string text;
   if (!read_bytes(path, text)) {
     fail(case_name + ": cannot read " + path);

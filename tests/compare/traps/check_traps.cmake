@@ -1,5 +1,5 @@
 # Checks the traps of one program on the texts that its slips printed when they were built
-# (slips.cmake, and <program>/<slip>.txt beside it):
+# (slips.cmake, and tools/compare/traps/<program>/<slip>.txt):
 #
 #   cmake -DANALYSER=program [-DEMULATOR=command] -DPROGRAM=name -DWORK=dir [-DSKIP=why]
 #         -P check_traps.cmake
@@ -26,7 +26,8 @@ file(MAKE_DIRECTORY "${WORK}")
 glob_escape("${source_dir}" source_pattern) # the project's folder may hold brackets
 file(GLOB book_source "${source_pattern}/Ejemplos/*/${PROGRAM}/main.cpp")
 file(READ "${book_source}" book_source)
-set(expected_dir "${source_dir}/tests/expected")
+set(expected_dir "${source_dir}/tools/compare/book")
+set(texts "${source_dir}/tools/compare/traps") # what the slips printed
 
 # The reports to make: for each, its folder, what it is, the trap it must name ("-":
 # none), and the language.
@@ -38,7 +39,7 @@ set(reports "")
 function(report what text_file trap layout)
   set(book "FILE:book=${expected_dir}/${PROGRAM}.txt")
   if(PROGRAM STREQUAL "gridmax")
-    set(book "FILE:book=${here}/gridmax/book.txt")
+    set(book "FILE:book=${texts}/gridmax/book.txt")
     if(layout)
       set(book reference=none)
     endif()
@@ -139,7 +140,7 @@ function(slip program name trap)
         set(what "${program}.${name}, with the layout alone")
       endif()
     endif()
-    report("${what}" "${here}/${program}/${name}.txt" ${wanted} ${layout})
+    report("${what}" "${texts}/${program}/${name}.txt" ${wanted} ${layout})
   endforeach()
 endfunction()
 set(failed "")
@@ -174,7 +175,7 @@ foreach(row IN LISTS rows)
 expects to get '${expected}'\n")
     elseif(NOT slip STREQUAL first)
       execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
-        "${here}/${PROGRAM}/${first}.txt" "${here}/${PROGRAM}/${slip}.txt" RESULT_VARIABLE rc)
+        "${texts}/${PROGRAM}/${first}.txt" "${texts}/${PROGRAM}/${slip}.txt" RESULT_VARIABLE rc)
       if(NOT rc EQUAL 0)
         string(APPEND failed "the row of ${key} names ${first} and ${slip}, which print \
 other texts\n")
@@ -193,7 +194,7 @@ function(untrapped program name)
     return()
   endif()
   if(program STREQUAL "gridmax")
-    file(READ "${here}/gridmax/book.txt" text)
+    file(READ "${texts}/gridmax/book.txt" text)
   else()
     file(READ "${expected_dir}/${program}.txt" text)
   endif()

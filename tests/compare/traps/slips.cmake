@@ -2,8 +2,9 @@
 # program, the slip's name, the trap the compare tool must name for the text it prints,
 # and the edits that turn the book's source into the slip's, each a text of the book's
 # source (found there exactly once) and the text typed in its place. rebuild.cmake builds
-# every slip and checks that it prints what was recorded in <program>/<slip>.txt beside
-# this file; check_traps.cmake shows those texts to the tool and checks its hint.
+# every slip and checks that it prints what was recorded in
+# tools/compare/traps/<program>/<slip>.txt (the texts the traps compare with);
+# check_traps.cmake shows those texts to the tool and checks its hint.
 #
 # slip(program name trap [book's typed]...)
 #

@@ -7,7 +7,7 @@
 // slips that print the trap's text, joined by "+", the key of the hint, and the values of
 // its placeholders (three at most), the book's statements to look at among them. The
 // texts the slips print were recorded from real builds of them (the check's data,
-// tests/compare/traps/<program>/<slip>.txt, built into the program: see trap_text), and
+// tools/compare/traps/<program>/<slip>.txt, built into the program: see trap_text), and
 // are the same for each slip of a row; when your text is that of the row's first slip,
 // the row gives its hint.
 //
