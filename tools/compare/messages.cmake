@@ -92,6 +92,9 @@ catalogue(same_text_but
 catalogue(same_layout_but
   en "{name}: the same layout as the book ({size}), but your values cannot be the book's."
   es "{name}: la misma disposición que el libro ({size}), pero tus valores no pueden ser los del libro.")
+catalogue(same_layout_ending
+  en "{name}: the same layout as the book ({size}), but your program did not end as the book's does (see below), and the values could not be compared: {why}."
+  es "{name}: la misma disposición que el libro ({size}), pero tu programa no ha terminado de la misma manera que el del libro (mira abajo), y los valores no se han podido comparar: {why}.")
 catalogue(differs
   en "{name}: your text differs from the book's (the book's: {book_size}; yours: {your_size})."
   es "{name}: tu texto no es igual que el del libro (el del libro: {book_size}; el tuyo: {your_size}).")

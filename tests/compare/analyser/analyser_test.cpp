@@ -252,6 +252,11 @@ const std::vector<Case>& analysis_cases() {
        literal("       -30 C    -22.00 F\n       -24 C    -11.20 F\n       -18 C     -0.40 F\n"),
        {{"rc", "Process terminated due to timeout"}}, "differs", "4",
        {{Key::stopped, {{"seconds", "10"}}}}, {}},
+      // Stopped in the middle of a line: that line's end, or what it lacks, is where the
+      // program was stopped, not a slip of the reader's.
+      {"doubler, stopped after 20 40", "doubler", literal("20 40"),
+       {{"rc", "Process terminated due to timeout"}}, "differs", "1",
+       {{Key::stopped, {{"seconds", "10"}}}}, {}},
       {"tempchart, stopped for the size of a file it wrote", "tempchart", book(),
        {{"rc", "File size limit exceeded"}}, "ending", "none", {{Key::too_much_output, {}}}, {}},
       {"doubler, its folder full", "doubler", book(), {{"rc", "room_full"}, {"room_kib", "8192"}},
@@ -442,6 +447,9 @@ const std::vector<Case>& analysis_cases() {
       {"tempchart, a row in scientific notation", "tempchart",
        edited("        12 C     53.60 F", "     5.4e+01 F"), {}, "differs", "8",
        {{Key::scientific, {{"line", "8"}, {"number", "5.4e+01"}}}}, {}},
+      {"tempchart, a negative value in scientific notation", "tempchart",
+       edited("       -30 C    -22.00 F", "    -2.2e+01 F"), {}, "differs", "1",
+       {{Key::scientific, {{"line", "1"}, {"number", "-2.2e+01"}}}}, {}},
       {"tempchart, a value rounded to one decimal", "tempchart", edited(" 53.60 F", "  54.0 F"),
        {}, "differs", "8",
        {{Key::decimals,
@@ -496,6 +504,18 @@ const std::vector<Case>& analysis_cases() {
       {"gridmax, the reference's text, no reference", "gridmax", slip("gridmax.book"),
        {{"reference", "none"}}, "uncompared", "none", {},
        {std::string("gridmax: the same layout as the book (6 lines, 374 bytes), but the values "
+                    "could not be compared: ") + no_reference_why + "."}},
+      // With the layout alone, a value that is not .00 or .50 is not known (d.d0): no
+      // hint reads a number of the book's there.
+      {"gridmax, a value of 1.70, its layout alone", "gridmax",
+       Text{"@tools/compare/traps/gridmax/book.txt", "   1.50", "   1.70", 1},
+       {{"reference", "none"}}, "differs", "1", {}, {"d.d0"}},
+      // The right layout, and an exit status: the values are not known to be wrong.
+      {"gridmax, the reference's text, exit status 3, its layout alone", "gridmax",
+       slip("gridmax.book"), {{"reference", "none"}, {"rc", "3"}}, "ending", "none",
+       {{Key::exit_status, {{"status", "3"}}}},
+       {std::string("gridmax: the same layout as the book (6 lines, 374 bytes), but your "
+                    "program did not end as the book's does (see below), and the values "
                     "could not be compared: ") + no_reference_why + "."}},
       {"gridmax, the reference's text, the reference crashed, in Spanish", "gridmax",
        slip("gridmax.book"),
@@ -712,7 +732,7 @@ const char* const sources[][2] = {
 // clang-format off
 const char* const report_words[] = {
     "line_count", "byte_count", "size_cut", "same_text", "uncompared", "same_text_but",
-    "same_layout_but", "differs", "layout_only", "no_reference", "reference_failed", "legend",
+    "same_layout_but", "same_layout_ending", "differs", "layout_only", "no_reference", "reference_failed", "legend",
     "line_label", "book_label", "your_label", "book_ended", "yours_ended", "yours_empty",
     "hint_line", "fill_blanks", "fill_dots", "reason_with_original", "stderr_mark"};
 const char* const glue_messages[] = {

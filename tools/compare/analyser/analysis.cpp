@@ -501,6 +501,7 @@ Report analyse(const Run& given) {
   Said said;
   std::string endings;
   ask(values_hints, false, texts, said, endings);
+  const bool values_said = !said.hints.empty();
   ask(ending_hints, false, texts, said, endings);
   ask(stderr_hints, false, texts, said, endings);
   const std::string how = run.layout_how.empty() ? "" : " " + run.layout_how;
@@ -520,9 +521,15 @@ Report analyse(const Run& given) {
     } else if (!texts.layout_only) {
       text = texts.say(Key::same_text_but, values) + "\n" + endings;
       report.verdict = "ending";
-    } else {
+    } else if (values_said) {
       text = texts.say(Key::same_layout_but, values) + "\n" + endings;
       report.verdict = "differs";
+    } else {
+      // Only how the program ended is wrong: its values are not known to be.
+      text = texts.say(Key::same_layout_ending,
+                       {{"name", run.name}, {"size", book_size}, {"why", run.layout_why}}) +
+             how + "\n" + endings;
+      report.verdict = "ending";
     }
     report.text = trimmed(text);
     report.hints = said.hints;
@@ -549,7 +556,11 @@ Report analyse(const Run& given) {
     const Bytes book = line_at(texts.book_lines, numbers[i] - 1);
     const Bytes yours = line_at(texts.your_lines, numbers[i] - 1);
     text += show_line(texts, numbers[i], book, yours) + "\n";
-    if (texts.aligned && !whole_said && book != "-" && yours != "-") {
+    // The last line of a program that was stopped is where it was stopped: its end, or
+    // what it lacks, is not the reader's slip.
+    const bool cut_short = texts.read == Read::stopped && numbers[i] == texts.your_lines.size() &&
+                           yours[yours.size() - 1] != '\n';
+    if (texts.aligned && !whole_said && book != "-" && yours != "-" && !cut_short) {
       texts.number = static_cast<int>(numbers[i]);
       texts.book_line = book;
       texts.your_line = yours;

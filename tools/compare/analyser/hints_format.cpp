@@ -339,8 +339,8 @@ bool has_scientific(const std::string& text) {
   return false;
 }
 
-// The first number written in scientific notation in the text: digits, maybe a point and
-// digits, and its exponent; "" when there is none.
+// The first number written in scientific notation in the text: its sign, digits, maybe a
+// point and digits, and its exponent; "" when there is none.
 std::string first_scientific(const std::string& text) {
   for (std::size_t start = 0; start < text.size(); ++start) {
     if (!is_digit(text[start]) || (start > 0 && is_digit(text[start - 1]))) {
@@ -353,6 +353,10 @@ std::string first_scientific(const std::string& text) {
     if (end + 2 < text.size() && text[end] == 'e' &&
         (text[end + 1] == '-' || text[end + 1] == '+') && is_digit(text[end + 2])) {
       end += 2 + digits_at(text, end + 2);
+      // Its sign with it: the reader wrote -2.2e+01, not 2.2e+01.
+      if (start > 0 && text[start - 1] == '-') {
+        --start;
+      }
       return text.substr(start, end - start);
     }
   }
@@ -660,6 +664,11 @@ bool hint_scientific(const Texts& texts, Hint& out) {
 // A number on the two lines with another number of decimals. A minus before a number is
 // its sign, unless it ends a run of them (setfill('-') writes "-----5198.00").
 bool hint_decimals(const Texts& texts, Hint& out) {
+  // Where only gridmax's layout is known, a value of the book that is not known shows as
+  // d.d0: its 0 is no number of the book's.
+  if (texts.layout_only && texts.book_content.find("d.d0") != std::string::npos) {
+    return false;
+  }
   const std::vector<std::string> book =
       numbers_in(runs_of_minus_as_blank(texts.book_content), false);
   const std::vector<std::string> yours =
