@@ -266,6 +266,12 @@ catalogue(standard_error
 catalogue(stderr_mark
   en "stderr:"
   es "salida de errores:")
+catalogue(ended_early
+  en "Your text is the start of the book's, up to where your program stopped: what it had not written yet was lost with it. Mend what stopped it (see below), and the rest may come too."
+  es "Tu texto es el principio del del libro, hasta donde se ha detenido tu programa: lo que aún no había escrito se ha perdido con él. Arregla lo que lo ha detenido (mira abajo), y puede que salga el resto.")
+catalogue(ended_early_empty
+  en "Your program stopped before any of its text came out: what it had written was lost with it, or it stopped before it wrote. Mend what stopped it (see below)."
+  es "Tu programa se ha detenido antes de que saliera nada de su texto: lo que había escrito se ha perdido con él, o se ha detenido antes de escribir. Arregla lo que lo ha detenido (mira abajo).")
 catalogue(printed_nothing
   en "Your program printed nothing at all."
   es "Tu programa no ha escrito nada.")

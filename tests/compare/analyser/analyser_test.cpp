@@ -251,12 +251,38 @@ const std::vector<Case>& analysis_cases() {
       {"tempchart, stopped after three rows", "tempchart",
        literal("       -30 C    -22.00 F\n       -24 C    -11.20 F\n       -18 C     -0.40 F\n"),
        {{"rc", "Process terminated due to timeout"}}, "differs", "4",
-       {{Key::stopped, {{"seconds", "10"}}}}, {}},
+       {{Key::stopped, {{"seconds", "10"}}}, {Key::ended_early, {}}}, {}},
       // Stopped in the middle of a line: that line's end, or what it lacks, is where the
       // program was stopped, not a slip of the reader's.
       {"doubler, stopped after 20 40", "doubler", literal("20 40"),
        {{"rc", "Process terminated due to timeout"}}, "differs", "1",
-       {{Key::stopped, {{"seconds", "10"}}}}, {}},
+       {{Key::stopped, {{"seconds", "10"}}}, {Key::ended_early, {}}}, {}},
+      // Ended by an error of its own (the sanitizers abort a program at its first error):
+      // the text it had not written yet is lost, which no hint on the text may take for a
+      // slip ("a line is missing", "printed nothing").
+      {"gridmax, aborted after four rows", "gridmax",
+       literal("   1.50   3.00   8.50   7.50   6.50   7.50   3.00   6.00   4.50   0.50\n"
+       "   1.00   3.50   5.00   9.50   1.50   3.00   0.00   3.00   6.00   8.00\n"
+       "   5.50   4.00   3.50   4.50   1.00   5.00   1.00   1.50   3.50   7.50\n"
+       "   4.50   1.00   1.00   9.00   4.50   3.50   6.50   8.00   5.50   1.00\n"),
+       {{"rc", "Subprocess aborted"}}, "differs", "5",
+       {{Key::crashed,
+         {{"reason", "an abort (abort(), or an assert that failed) [Subprocess aborted]"}}},
+        {Key::ended_early, {}}}, {}},
+      {"gridmax, a value past each row, aborted after four rows", "gridmax",
+       literal("   1.50   3.00   8.50   7.50   6.50   7.50   3.00   6.00   4.50   0.50   1.00\n"
+               "   1.00   3.50   5.00   9.50   1.50   3.00   0.00   3.00   6.00   8.00   5.50\n"
+               "   5.50   4.00   3.50   4.50   1.00   5.00   1.00   1.50   3.50   7.50   4.50\n"
+               "   4.50   1.00   1.00   9.00   4.50   3.50   6.50   8.00   5.50   1.00   0.50\n"),
+       {{"rc", "Subprocess aborted"}}, "differs", "1",
+       {{Key::crashed,
+         {{"reason", "an abort (abort(), or an assert that failed) [Subprocess aborted]"}}}},
+       {}},
+      {"oddsum, aborted before its text came out", "oddsum", literal(""),
+       {{"rc", "Subprocess aborted"}}, "differs", "1",
+       {{Key::crashed,
+         {{"reason", "an abort (abort(), or an assert that failed) [Subprocess aborted]"}}},
+        {Key::ended_early_empty, {}}}, {}},
       {"tempchart, stopped for the size of a file it wrote", "tempchart", book(),
        {{"rc", "File size limit exceeded"}}, "ending", "none", {{Key::too_much_output, {}}}, {}},
       {"doubler, its folder full", "doubler", book(), {{"rc", "room_full"}, {"room_kib", "8192"}},

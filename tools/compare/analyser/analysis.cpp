@@ -36,6 +36,9 @@ const HintFunction values_hints[] = {hint_integer_division, hint_seeded_rand, hi
 const HintFunction ending_hints[] = {hint_stopped, hint_too_much_output, hint_room_full,
                                      hint_crashed, hint_aborted, hint_exit_status, nullptr};
 const HintFunction stderr_hints[] = {hint_system_call_error, hint_standard_error, nullptr};
+// When a program that ended early printed the start of the book's text, the rest was
+// lost with it: no hint on the text as a whole holds then, but this one.
+const HintFunction early_text_hints[] = {hint_ended_early, nullptr};
 const HintFunction text_hints[] = {
     hint_traps,           hint_printed_nothing,  hint_text_cut,        hint_system_call,
     hint_slash_n,         hint_joined_lines,     hint_split_line,      hint_nul_after_text,
@@ -89,6 +92,23 @@ void ask(const HintFunction* group, bool line_group, const Texts& texts, Said& s
     }
     return;
   }
+}
+
+// Whether the program was ended by an error of its own (a signal, an exception, abort() on
+// Windows, a page fault under Wine), not by an exit status nor a stop of the tool's.
+bool ended_by_error(const Texts& texts) {
+  const Run& run = *texts.run;
+  if (run.rc.empty()) {
+    return false;
+  }
+  if (run.rc.find_first_not_of("0123456789") == std::string::npos) {
+    return (run.rc == "3" && (run.host_windows || run.crlf)) ||
+           (run.rc == "5" && !run.emulator.empty() &&
+            texts.err.find("wine: Unhandled page fault") != std::string::npos);
+  }
+  return run.rc.find("timeout") == std::string::npos && run.rc != "room_full" &&
+         run.rc.find("SIGXFSZ") == std::string::npos &&
+         run.rc.find("File size limit") == std::string::npos;
 }
 
 // The text with each CR LF read as LF.
@@ -491,6 +511,7 @@ Report analyse(const Run& given) {
     texts.aligned = false;
   }
   texts.layout_only = !run.layout_why.empty();
+  texts.ended_early = texts.read == Read::stopped || ended_by_error(texts);
   if (run.name == "gridmax" && run.again_asked && !run.again_run && texts.yours != texts.book &&
       wants_again(texts)) {
     Report report;
@@ -544,7 +565,9 @@ Report analyse(const Run& given) {
   }
   text += texts.say(Key::legend, {{"blank", blank_mark}}) + "\n\n";
   std::string hints;
-  if (texts.read != Read::stopped) {
+  if (texts.ended_early && texts.yours_in_book == 0) {
+    ask(early_text_hints, false, texts, said, hints);
+  } else if (texts.read != Read::stopped) {
     ask(text_hints, false, texts, said, hints);
   }
   if (texts.aligned && texts.book_lines.size() == texts.your_lines.size() && hints.empty()) {
@@ -556,9 +579,9 @@ Report analyse(const Run& given) {
     const Bytes book = line_at(texts.book_lines, numbers[i] - 1);
     const Bytes yours = line_at(texts.your_lines, numbers[i] - 1);
     text += show_line(texts, numbers[i], book, yours) + "\n";
-    // The last line of a program that was stopped is where it was stopped: its end, or
-    // what it lacks, is not the reader's slip.
-    const bool cut_short = texts.read == Read::stopped && numbers[i] == texts.your_lines.size() &&
+    // The last line of a program that ended early is where it ended: its end, or what it
+    // lacks, is not the reader's slip.
+    const bool cut_short = texts.ended_early && numbers[i] == texts.your_lines.size() &&
                            yours[yours.size() - 1] != '\n';
     if (texts.aligned && !whole_said && book != "-" && yours != "-" && !cut_short) {
       texts.number = static_cast<int>(numbers[i]);

@@ -80,6 +80,9 @@ struct Texts {
   int extra_line = 0;       // the number of the one line yours adds, else 0
   bool aligned = true;      // false when your lines no longer pair with the book's
   bool layout_only = false; // gridmax compared with its layout alone
+  bool ended_early = false; // the program was stopped, or ended by an error of its own: what
+                            // it had not written yet was lost with it, so no hint may say
+                            // that lines are missing from its text
   // The line asked about, in LINE_END and LINE:
   int number = 0;           // its number, from 1
   Bytes book_line, your_line;       // the two lines, with their line ends
@@ -149,7 +152,7 @@ extern const char* const blank_mark;
   X(integer_division) X(seeded_rand) X(other_rand) X(no_halves)                            \
   X(stopped) X(too_much_output) X(room_full) X(crashed) X(aborted) X(exit_status)          \
   X(system_call_error) X(standard_error)                                                   \
-  X(traps)                                                                                 \
+  X(ended_early) X(traps)                                                                  \
   X(printed_nothing) X(text_cut) X(system_call) X(slash_n) X(joined_lines) X(split_line)   \
   X(nul_after_text) X(blank_line_at_end) X(past_array_after_text) X(line_after_text)       \
   X(bytes_after_text) X(stops_early) X(line_missing) X(blank_line) X(repeated_line)        \

@@ -356,6 +356,15 @@ bool hint_crashed(const Texts& texts, Hint& out) {
   return give(out, Key::crashed, {{"reason", reason}});
 }
 
+// A program that ended early (see Texts::ended_early) and printed the start of the book's
+// text: the rest was lost with it, which is not a slip of its text.
+bool hint_ended_early(const Texts& texts, Hint& out) {
+  if (!texts.ended_early || texts.yours_in_book != 0) {
+    return false;
+  }
+  return give(out, texts.yours.empty() ? Key::ended_early_empty : Key::ended_early);
+}
+
 // On Windows, abort() ends a program with exit status 3.
 bool hint_aborted(const Texts& texts, Hint& out) {
   if (texts.run->rc != "3" || !(texts.run->host_windows || texts.run->crlf)) {
@@ -422,7 +431,7 @@ bool hint_standard_error(const Texts& texts, Hint& out) {
 
 // A program that printed nothing at all.
 bool hint_printed_nothing(const Texts& texts, Hint& out) {
-  if (!texts.yours.empty()) {
+  if (!texts.yours.empty() || texts.ended_early) {
     return false;
   }
   return give(out, Key::printed_nothing);
@@ -554,7 +563,7 @@ bool hint_bytes_after_text(const Texts& texts, Hint& out) {
 
 // A text that is the start of the book's, ending at a line's end.
 bool hint_stops_early(const Texts& texts, Hint& out) {
-  if (texts.yours_in_book != 0 || texts.yours.empty() ||
+  if (texts.ended_early || texts.yours_in_book != 0 || texts.yours.empty() ||
       texts.yours[texts.yours.size() - 1] != '\n') {
     return false;
   }
@@ -565,7 +574,7 @@ bool hint_stops_early(const Texts& texts, Hint& out) {
 
 // One of the book's lines that yours lacks, the rest being the same.
 bool hint_line_missing(const Texts& texts, Hint& out) {
-  if (texts.missing_line <= 0 ||
+  if (texts.ended_early || texts.missing_line <= 0 ||
       static_cast<std::size_t>(texts.missing_line) > texts.book_lines.size()) {
     return false;
   }
@@ -646,7 +655,7 @@ bool hint_past_array_in_line(const Texts& texts, Hint& out) {
 
 // Fewer lines than the book's.
 bool hint_fewer_lines(const Texts& texts, Hint& out) {
-  if (texts.your_lines.size() >= texts.book_lines.size()) {
+  if (texts.ended_early || texts.your_lines.size() >= texts.book_lines.size()) {
     return false;
   }
   return give(out, Key::fewer_lines,
