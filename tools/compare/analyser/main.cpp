@@ -14,11 +14,10 @@
 //   reference    gridmax: none or failed, when the book's text is not known (see Run),
 //   reference_program, reference_rc  and the reference that failed
 //   second_run   no: gridmax is not to be run again
-// and the texts, each a file read as bytes, in binary mode: book, yours, stderr (or
-// stderr_hex, the same as hex digits), sanitizer, again (gridmax's second run, when it
-// ran), how_to_build. Each is the file of that name in FOLDER, or the path (relative to
-// FOLDER, or absolute) that a setting of that name gives; a file that is missing is an
-// empty text (and no second run).
+// and the texts, each a file read as bytes, in binary mode: book, yours, stderr,
+// sanitizer, again (gridmax's second run, when it ran), how_to_build. Each is the file of
+// that name in FOLDER, or the path (relative to FOLDER, or absolute) that a setting of
+// that name gives; a file that is missing is an empty text (and no second run).
 //
 // It writes there "report" (the report, with a line end at its end), "verdict" (same,
 // differs, ending, uncompared or again) and "keys" (the key of each hint given, one a
@@ -135,34 +134,6 @@ bool read_text(const Bytes& settings, const std::string& folder, const std::stri
   return read_path(folder, path, out, limit);
 }
 
-int hex_value(char digit) {
-  if (digit >= '0' && digit <= '9') {
-    return digit - '0';
-  }
-  if (digit >= 'a' && digit <= 'f') {
-    return digit - 'a' + 10;
-  }
-  if (digit >= 'A' && digit <= 'F') {
-    return digit - 'A' + 10;
-  }
-  return -1;
-}
-
-// The bytes that hex digits spell, two a byte; what follows a digit that is not one is
-// left out.
-Bytes from_hex(const Bytes& hex) {
-  Bytes bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-    const int high = hex_value(hex[i]);
-    const int low = hex_value(hex[i + 1]);
-    if (high < 0 || low < 0) {
-      break;
-    }
-    bytes += static_cast<char>(high * 16 + low);
-  }
-  return bytes;
-}
-
 bool write_file(const std::string& path, const std::string& text) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
@@ -198,13 +169,7 @@ bool check(const std::string& folder) {
   read_text(settings, in, "yours", all, run.read_limit + 1UL);
   run.your_bytes = number(setting(settings, "your_bytes"), all.size());
   run.yours = all.substr(0, run.read_limit);
-  if (!setting(settings, "stderr_hex").empty()) {
-    Bytes hex;
-    read_text(settings, in, "stderr_hex", hex, 2 * run.read_limit);
-    run.err = from_hex(hex);
-  } else {
-    read_text(settings, in, "stderr", run.err, run.read_limit);
-  }
+  read_text(settings, in, "stderr", run.err, run.read_limit);
   read_text(settings, in, "sanitizer", run.sanitizer, whole_file);
   run.again_run = read_text(settings, in, "again", run.again, run.read_limit);
   read_text(settings, in, "how_to_build", run.how_to_build, whole_file);
