@@ -167,7 +167,7 @@ bool check(const std::string& folder) {
   read_text(settings, in, "book", run.book, whole_file);
   Bytes all;
   read_text(settings, in, "yours", all, run.read_limit + 1UL);
-  run.your_bytes = number(setting(settings, "your_bytes"), all.size());
+  run.your_bytes = number(setting(settings, "your_bytes"), static_cast<unsigned long>(all.size()));
   run.yours = all.substr(0, run.read_limit);
   read_text(settings, in, "stderr", run.err, run.read_limit);
   read_text(settings, in, "sanitizer", run.sanitizer, whole_file);
