@@ -8,23 +8,29 @@ namespace compare {
 
 namespace {
 
+// Whether c is an ASCII digit.
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether c may be part of a C++ name: an ASCII letter, a digit or "_".
 bool is_word_byte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_';
 }
 
+// c in lower case, where it is an ASCII capital letter.
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Whether text holds start at at (from its start by default).
 bool starts_with(const Bytes& text, const std::string& start, std::size_t at = 0) {
   return text.size() >= at && text.compare(at, start.size(), start) == 0;
 }
 
+// Whether text ends with end.
 bool ends_with(const Bytes& text, const std::string& end) {
   return text.size() >= end.size() &&
          text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// Whether text holds part anywhere.
 bool holds(const Bytes& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -82,6 +88,7 @@ bool number_value(const std::string& text, long long& value) {
   return true;
 }
 
+// The number in decimal digits, as CMake's math() writes it.
 std::string decimal(long long value) { return std::to_string(value); }
 
 // The folders and the name of a path, "." and ".." read as they say.
@@ -110,6 +117,7 @@ std::vector<std::string> path_parts(const std::string& path) {
   return parts;
 }
 
+// Whether two parts of paths name the same folder or file: in any case where any_case.
 bool same_part(const std::string& a, const std::string& b, bool any_case) {
   if (!any_case) {
     return a == b;
@@ -136,7 +144,7 @@ bool is_absolute(const std::string& path, bool windows) {
   return path[0] == '/' || path[0] == '~';
 }
 
-// A line of the build tool's, not of the compiler's (see compiler_text).
+// Whether line is the build tool's, not the compiler's (see compiler_text).
 bool tool_line(const Bytes& line) {
   if (line.empty() || starts_with(line, "FAILED: ")) {
     return true;
@@ -336,7 +344,20 @@ bool asan_error_kind(const Bytes& line, std::string& kind) {
   return false;
 }
 
-// A stack frame's line: "    #0 0x55d5... ".
+// The access that AddressSanitizer's line "READ of size 8 at ..." names, READ or WRITE;
+// "" when line is none.
+std::string access_of(const Bytes& line) {
+  static const char* const accesses[] = {"READ", "WRITE"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string lead = std::string(accesses[i]) + " of size ";
+    if (starts_with(line, lead) && digits_end(line, lead.size()) > lead.size()) {
+      return accesses[i];
+    }
+  }
+  return "";
+}
+
+// Whether line is a stack frame's: "    #0 0x55d5... ".
 bool frame_line(const Bytes& line) {
   std::size_t at = 0;
   while (at < line.size() && line[at] == ' ') {
@@ -356,8 +377,8 @@ bool frame_line(const Bytes& line) {
   return hex > number + 3 && hex < line.size() && line[hex] == ' ';
 }
 
-// A variable of a frame: "  [112, 152) 'coef'", and what follows. Sets start, end and
-// the name, and at where what follows begins; false when line is none.
+// Whether line is a variable of a frame: "  [112, 152) 'coef'", and what follows. Sets
+// start, end and the name ("" where it names none), and at where what follows begins.
 bool frame_variable(const Bytes& line, std::string& start, std::string& end,
                     std::string& name, std::size_t& at) {
   at = 0;
@@ -760,10 +781,9 @@ Bytes memory_words(const Mine& mine, const Bytes& report) {
       if (asan_kind.empty()) {
         asan_kind = kind;
       }
-    } else if ((starts_with(line, "READ of size ") || starts_with(line, "WRITE of size ")) &&
-               digits_end(line, line[0] == 'R' ? 13 : 14) > (line[0] == 'R' ? 13u : 14u)) {
+    } else if (!access_of(line).empty()) {
       if (access.empty()) {
-        access = line[0] == 'R' ? "READ" : "WRITE";
+        access = access_of(line);
       }
     } else if (frame_line(line)) {
       const std::string location = his_location(mine, line);
@@ -776,18 +796,16 @@ Bytes memory_words(const Mine& mine, const Bytes& report) {
     } else if (frame_variable(line, start, end, name, rest)) {
       // "[112, 152) 'coef' (line 8) <== Memory access at offset 152 ...": the variable
       // the access was made near; any other variable of the frame is left out.
+      const std::string access_lead = " <== Memory access at offset ";
       std::string declared_line;
       if (!name.empty() && starts_with(line, " (line ", rest)) {
         const std::size_t number_end = digits_end(line, rest + 7);
-        if (number_end > rest + 7 && number_end < line.size() && line[number_end] == ')') {
-          const std::string access_lead = " <== Memory access at offset ";
-          if (starts_with(line, access_lead, number_end + 1)) {
-            declared_line = line.substr(rest + 7, number_end - rest - 7);
-            rest = number_end + 1;
-          }
+        if (number_end > rest + 7 && number_end < line.size() && line[number_end] == ')' &&
+            starts_with(line, access_lead, number_end + 1)) {
+          declared_line = line.substr(rest + 7, number_end - rest - 7);
+          rest = number_end + 1;
         }
       }
-      const std::string access_lead = " <== Memory access at offset ";
       const std::size_t offset_start = rest + access_lead.size();
       if (name.empty() || !starts_with(line, access_lead, rest) ||
           digits_end(line, offset_start) == offset_start) {
