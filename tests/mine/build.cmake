@@ -105,3 +105,25 @@ mine_expect(second_gives_up says_it_waits REGEX "${waiting} \\(for 1 second at m
 # Before CMake 3.29 the last sentence comes as CMake's error, its lines folded.
 string(REPLACE " " "[ \n]+" stops "The other check-mine on this build folder did not end within 1 second, so this one stops without checking anything")
 mine_expect(second_gives_up stops_plainly REGEX "${stops}" LACKS "== ")
+
+# A build without the analyser, which reads what each program's build and run printed:
+# check-mine says so in plain words, builds and checks nothing, and fails. Where the
+# build's compiler cannot build it (its C++11 probe failed) it says that; where it can, the
+# analyser is built first, and here that build fails.
+#          case          probe  says
+foreach(row "cannot_build|FALSE|\nThe check's analysis needs a compiler of C\\+\\+11 or newer, and this one cannot build it"
+            "build_fails|TRUE|\nBuilding the check's analysis in [^\n]*/build first \\(only this once\\)\\.\\.\\.\nThe check's analysis could not be built in [^\n]*/build\\. What the build said:\n")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 case)
+  list(GET row 1 probe)
+  list(GET row 2 says)
+  add_test(NAME mine.no_analyser_${case}
+    COMMAND ${CMAKE_COMMAND} -DMODE=no_analyser -DSETTINGS=${CMAKE_BINARY_DIR}/mine/settings.cmake
+            -DFIXTURE=${CMAKE_CURRENT_SOURCE_DIR}/sample -DWORK=${work}/no_analyser_${case}
+            -DPROBE=${probe} -P ${build_case})
+  set_tests_properties(mine.no_analyser_${case} PROPERTIES FIXTURES_SETUP mine_no_analyser_${case})
+  mine_expect(no_analyser_${case} says REGEX "${says}")
+  mine_expect(no_analyser_${case} nothing_checked LACKS "\n== ")
+  mine_expect(no_analyser_${case} failure_named
+    REGEX "Not yet the book's \\(or not built\\): [^\n]*oddsum[^\n]*\\.\n(.*\n)*--- check-mine ended with status [1-9]")
+endforeach()

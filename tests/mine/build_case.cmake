@@ -11,6 +11,8 @@
 #         -P build_case.cmake
 #   cmake -DMODE=lock -DSETTINGS=file -DWORK=dir -DHOLD=s -DWAIT=s [-DFIXTURE=dir]
 #         [-DSTATUS=0|failure] -P build_case.cmake
+#   cmake -DMODE=no_analyser -DSETTINGS=file -DFIXTURE=dir -DWORK=dir -DPROBE=TRUE|FALSE
+#         -P build_case.cmake
 #
 # folder: the project configured (cmake -S SOURCE -B WORK/BUILD) with EJEMPLOS_MINE naming
 # WORK/MINE, a reader's folder that holds oddsum (a source saved without an extension),
@@ -33,9 +35,12 @@
 # lock: a second check-mine against a first one, stood in for by a script that takes its
 # lock and holds it HOLD seconds (or until the second has ended); the second waits WAIT
 # seconds at most, on FIXTURE (by default an empty folder).
+# no_analyser: check-mine on FIXTURE with the settings of a build that has no analyser, a
+# folder WORK/build whose cache says what the build's C++11 probe found (PROBE): it must
+# fail.
 #
 # With SKIP the case is skipped, for the reason given, and so are those of its output.
-# recover, stopped and lock keep what check-mine printed in WORK/output.txt, ended by a line
+# recover, stopped, lock and no_analyser keep what check-mine printed in WORK/output.txt, ended by a line
 # "--- check-mine ended with status N", for the cases of expect.cmake.
 
 cmake_minimum_required(VERSION 3.16)
@@ -277,6 +282,14 @@ int main() {}
   # time, the other with the whole build; on a loaded machine the whole build's bound may
   # come first for both. Either way each is told as stopped, as the cases of its words
   # check.)
+elseif(MODE STREQUAL "no_analyser")
+  file(MAKE_DIRECTORY "${WORK}/build")
+  file(WRITE "${WORK}/build/CMakeCache.txt" "compare_report_builds:INTERNAL=${PROBE}\n")
+  file(READ "${SETTINGS}" settings)
+  file(WRITE "${WORK}/settings.cmake" "${settings}set(mine_binary_dir [==[${WORK}/build]==])\n")
+  list(REMOVE_AT args 0)
+  list(INSERT args 0 "-DSETTINGS=${WORK}/settings.cmake")
+  check("check-mine with no analyser" FALSE)
 elseif(MODE STREQUAL "lock")
   # The first one and the second at once, each a command of one pipeline.
   file(MAKE_DIRECTORY "${check_dir}")

@@ -15,7 +15,8 @@
 # signed overflow. gcc's UndefinedBehaviorSanitizer writes its report to stderr whatever
 # its log_path says, naming his file by its whole path, blank and all: the reader's check
 # must show his cerr text as his, whole, and none of the sanitizer's words as his;
-# check-mine's own words still tell the overflow.
+# check-mine's own words still tell the overflow. once/stderr_nul/: the same, with a NUL in
+# the line his program writes before the overflow: a byte like any other, there and after.
 # The hang case's program also tells each of its starts (once/hang/oddsum.cpp): it must be
 # started once, whatever the machine's load. Under Wine, whose starts take a second or more
 # each and far more on a loaded machine, that count alone is asked: there the time would
@@ -25,7 +26,7 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
   set(hang_within "")
 endif()
 #          case   folder  seconds within  starts
-foreach(row "hang|hang|4|${hang_within}|1" "stderr|stderr|10||")
+foreach(row "hang|hang|4|${hang_within}|1" "stderr|stderr|10||" "stderr_nul|stderr_nul|10||")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 case)
   list(GET row 1 folder)
@@ -50,13 +51,16 @@ mine_expect(once_hang stopped
   HOLDS "Your program did not end within 4 seconds, and was stopped: a loop that never ends?")
 mine_expect(once_stderr his_stderr
   HOLDS "  stderr: empiezo la suma\n  stderr: sumando... hecho\n")
-mine_expect(once_stderr no_sanitizer_words_as_his
-  REGEX "\n  stderr: " LACKS "stderr:[^\n]*(runtime error|#[0-9]+ 0x)")
+mine_expect(once_stderr_nul his_stderr HOLDS "  stderr: empiezo\\x00la suma\n  stderr: hecho\n")
 # The symbolizer that clang's sanitizers start is theirs: it is not told as a process of his.
 mine_expect(once_stderr no_symbolizer_as_his LACKS "left a process running")
-# Programs built for Windows have no UndefinedBehaviorSanitizer (MinGW has no sanitizer,
-# MSVC AddressSanitizer alone): there nothing tells the overflow.
-if(NOT WIN32)
-  mine_expect(once_stderr overflow_told SANITIZERS
-    REGEX "mis programas/oddsum.cpp:12: a calculation went past the largest value its type can hold \\(signed integer overflow")
-endif()
+foreach(run once_stderr once_stderr_nul)
+  mine_expect(${run} no_sanitizer_words_as_his
+    REGEX "\n  stderr: " LACKS "stderr:[^\n]*(runtime error|#[0-9]+ 0x)")
+  # Programs built for Windows have no UndefinedBehaviorSanitizer (MinGW has no sanitizer,
+  # MSVC AddressSanitizer alone): there nothing tells the overflow.
+  if(NOT WIN32)
+    mine_expect(${run} overflow_told SANITIZERS
+      REGEX "mis programas/oddsum.cpp:12: a calculation went past the largest value its type can hold \\(signed integer overflow")
+  endif()
+endforeach()

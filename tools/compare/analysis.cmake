@@ -172,14 +172,8 @@ function(analysis out_report out_verdict)
   string(APPEND settings "reference=${reference_state}\n")
   string(APPEND settings "reference_program=${reference_program}\n")
   string(APPEND settings "reference_rc=${reference_rc}\n")
-  set(err_file "${your_err_file}")
-  set(err_setting stderr)
-  if(NOT "${your_err_hex_file}" STREQUAL "")
-    set(err_file "${your_err_hex_file}")
-    set(err_setting stderr_hex)
-  endif()
   set(again_file "${again_out_file}") # set once gridmax ran a second time
-  foreach(pair "book;${book_file}" "yours;${your_out_file}" "${err_setting};${err_file}"
+  foreach(pair "book;${book_file}" "yours;${your_out_file}" "stderr;${your_err_file}"
       "again;${again_file}")
     list(GET pair 0 setting)
     list(LENGTH pair count)

@@ -196,7 +196,7 @@ function(run_program exe prefix)
     ROOM "${work}/${prefix}.room" INFO "${work}/${prefix}.info"
     INPUT "${work}/empty" OUTPUT "${work}/${prefix}.out" ERROR "${work}/${prefix}.err"
     SECONDS ${timeout} COMMAND ${COMPARE_EMULATOR} "${exe}")
-  run_results("${exe}" "${work}/${prefix}.out" "${work}/${prefix}.err" "")
+  run_results("${exe}" "${work}/${prefix}.out" "${work}/${prefix}.err")
   foreach(var rc bytes cannot files processes full)
     set(${prefix}_${var} "${run_${var}}" PARENT_SCOPE)
   endforeach()
@@ -206,28 +206,22 @@ endfunction()
 
 # recorded_program(exe dir prefix): sets what run_program sets, from a run of exe that
 # another tool made as run_program would (check-mine's, under the sanitizers): in dir, what
-# the program printed (stdout), what it wrote to stderr (stderr; or, where that tool took
-# words of its own out of it, what is left as hex in stderr.hex) and what room_run told of
-# the run (see room_keep).
+# the program printed (stdout), what it wrote to stderr itself (stderr: that tool takes the
+# sanitizer's words out of it) and what room_run told of the run (see room_keep).
 function(recorded_program exe dir prefix)
   room_kept("${dir}" run)
-  set(err_hex "")
-  if(EXISTS "${dir}/stderr.hex")
-    set(err_hex "${dir}/stderr.hex")
-  endif()
-  run_results("${exe}" "${dir}/stdout" "${dir}/stderr" "${err_hex}")
+  run_results("${exe}" "${dir}/stdout" "${dir}/stderr")
   foreach(var rc bytes cannot files processes full)
     set(${prefix}_${var} "${run_${var}}" PARENT_SCOPE)
   endforeach()
   set(${prefix}_out_file "${dir}/stdout" PARENT_SCOPE)
   set(${prefix}_err_file "${dir}/stderr" PARENT_SCOPE)
-  set(${prefix}_err_hex_file "${err_hex}" PARENT_SCOPE)
 endfunction()
 
-# run_results(exe out_file err_file err_hex_file): what run_program tells of a run, from
-# the files it wrote and what room_run told (run_rc, run_cannot and run_full, read in the
-# caller): sets run_bytes (the size of stdout) and run_rc there.
-function(run_results exe out_file err_file err_hex_file)
+# run_results(exe out_file err_file): what run_program tells of a run, from the files it
+# wrote and what room_run told (run_rc, run_cannot and run_full, read in the caller): sets
+# run_bytes (the size of stdout) and run_rc there.
+function(run_results exe out_file err_file)
   set(size 0)
   if(run_cannot STREQUAL "" AND EXISTS "${out_file}")
     file(SIZE "${out_file}" size)
