@@ -466,35 +466,6 @@ endfunction()
 # ---------------------------------------------------------------------------------------
 # The analysis of what a program's build and run printed
 
-# mine_analyser(out out_problem): the analyser of this build (compare_report, in its tools
-# folder; see tools/compare/analyser), which reads the compiler's words out of a build's
-# output, his own stderr out of a run's, and the sanitizers' report; else "" and the words
-# that say why in out_problem: the build's compiler cannot build it (its C++11 probe
-# failed), or it could not be built. The target check-mine has it built first; a run of
-# this script by hand builds it where it is missing.
-function(mine_analyser out out_problem)
-  set(${out} "" PARENT_SCOPE)
-  set(${out_problem} "" PARENT_SCOPE)
-  foreach(file compare_report compare_report.exe)
-    set(path "${mine_binary_dir}/tools/${file}")
-    if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
-      set(${out} "${path}" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  set(probe "")
-  if(EXISTS "${mine_binary_dir}/CMakeCache.txt")
-    file(STRINGS "${mine_binary_dir}/CMakeCache.txt" probe REGEX "^compare_report_builds:")
-  endif()
-  if(probe MATCHES "=(FALSE|0|OFF|NO)$")
-    say(problem analysis_cannot_build)
-  else()
-    build_analyser("${mine_binary_dir}" analyser problem)
-    set(${out} "${analyser}" PARENT_SCOPE)
-  endif()
-  set(${out_problem} "${problem}" PARENT_SCOPE)
-endfunction()
-
 # analyse(name out_problem): has the analyser (analyser, set by the main part) read what
 # the build of program name printed and what its run wrote, in the folder ${logs} (logs,
 # his_files and reports, set by check_program): build_output, run/stderr and the
@@ -768,9 +739,11 @@ else()
       return()
     endif()
   else()
-    # What each program's build and run printed is read by the analyser: without it,
-    # nothing can be checked, and nothing is built.
-    mine_analyser(analyser problem)
+    # What each program's build and run printed is read by the analyser of this build
+    # (see tools/compare/analysis.cmake): without it, nothing can be checked, and nothing
+    # is built. The target check-mine has it built first; a run of this script by hand
+    # builds it where it is missing.
+    analyser_in_build("${mine_binary_dir}" analyser problem)
     if(problem STREQUAL "")
       copy_sources()
       configure()

@@ -65,26 +65,6 @@ using compare::Bytes;
 
 const std::size_t whole_file = 64 * 1024 * 1024;     // more than any text read here
 
-std::string setting(const Bytes& settings, const std::string& key) {
-  const std::string start = key + "=";
-  std::size_t at = 0;
-  while (at < settings.size()) {
-    std::size_t end = settings.find('\n', at);
-    if (end == std::string::npos) {
-      end = settings.size();
-    }
-    if (settings.compare(at, start.size(), start) == 0) {
-      std::string value = settings.substr(at + start.size(), end - at - start.size());
-      if (!value.empty() && value[value.size() - 1] == '\r') {
-        value.erase(value.size() - 1);
-      }
-      return value;
-    }
-    at = end + 1;
-  }
-  return "";
-}
-
 // Every value of a setting given on several lines, in their order.
 std::vector<std::string> settings_of(const Bytes& settings, const std::string& key) {
   std::vector<std::string> values;
@@ -105,6 +85,12 @@ std::vector<std::string> settings_of(const Bytes& settings, const std::string& k
     at = end + 1;
   }
   return values;
+}
+
+// A setting's value: its first line's; "" when it is not given.
+std::string setting(const Bytes& settings, const std::string& key) {
+  const std::vector<std::string> values = settings_of(settings, key);
+  return values.empty() ? "" : values[0];
 }
 
 std::size_t number(const std::string& text, std::size_t otherwise) {
