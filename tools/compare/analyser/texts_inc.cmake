@@ -6,6 +6,7 @@
 
 cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/../paths.cmake") # glob_escape
+get_filename_component(TEXTS "${TEXTS}" ABSOLUTE) # no ".." left for the glob to meet
 glob_escape("${TEXTS}" pattern) # the project's folder may hold brackets
 file(GLOB files RELATIVE "${TEXTS}" "${pattern}/*/*.txt")
 list(SORT files)
