@@ -63,16 +63,19 @@ function(build_analyser build out out_problem)
   set(${out_problem} "" PARENT_SCOPE)
   say(line analysis_building build "${build}")
   message("${line}")
+  # Each step bounded, as a program's build is (build_seconds), ten times over: a build
+  # that hangs (a locked folder, a compiler that waits) must not keep the check waiting.
+  math(EXPR seconds "10 * ${build_seconds}")
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" --target compare_report
-    RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT ${seconds})
   # A build configured before the analyser was part of the project knows no such target:
   # configured again, it does.
   if(NOT rc EQUAL 0)
     execute_process(COMMAND "${CMAKE_COMMAND}" "${build}" RESULT_VARIABLE rc
-      OUTPUT_VARIABLE output ERROR_VARIABLE output)
+      OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT ${seconds})
     if(rc EQUAL 0)
       execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" --target compare_report
-        RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT ${seconds})
     endif()
   endif()
   built_analyser("${build}" analyser)
