@@ -3,8 +3,6 @@
 // hints_format.cpp and traps.cpp.
 #include "analysis.hpp"
 
-#include <cstdio>
-
 namespace compare {
 
 const char* const blank_mark = "\xC2\xB7";
@@ -334,29 +332,6 @@ std::vector<std::string> gridmax_values(const Lines& lines) {
     return std::vector<std::string>();
   }
   return values;
-}
-
-bool read_file(const std::string& path, Bytes& out, std::size_t limit) {
-  out.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    return false;
-  }
-  char buffer[65536];
-  while (out.size() < limit) {
-    std::size_t want = sizeof buffer;
-    if (limit - out.size() < want) {
-      want = static_cast<std::size_t>(limit - out.size());
-    }
-    const std::size_t got = std::fread(buffer, 1, want, file);
-    out.append(buffer, got);
-    if (got < want) {
-      break;
-    }
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return !failed;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // The analysis of the reader's check: what differs between the book's text and the one a
 // reader's program printed, and the hints that name his slips. It is a pure function of
-// its input: no file is read and nothing is printed here (see main.cpp for that), except
-// the texts of the traps, which are the check's data.
+// its input: no file is read and nothing is printed here (main.cpp does that); the texts
+// the traps compare with, which are the check's data, are built into the program.
 //
 // Texts are bytes: NUL, CR and Latin-1 bytes are bytes like any other. A line keeps its
 // line end '\n'; the last line has none when the text does not end with one.
@@ -49,7 +49,6 @@ struct Run {
   std::string emulator;   // the command that starts programs, "" for none
   bool crlf = false;      // CR LF is a newline (Windows programs)
   std::string language = "en";
-  std::string data_dir;   // the folder of the check's data (the traps' texts)
 };
 
 // A hint: a message key and the values of its placeholders.
@@ -135,9 +134,6 @@ std::vector<std::string> gridmax_values(const Lines& lines);
 // CMake's words for a process's end, in the reader's language with the original in
 // brackets ("fallo de segmentaci\u00f3n [Segmentation fault]"); a status as it is.
 std::string reason_words(const Texts& texts, const std::string& rc);
-// The bytes of a file, read in binary mode, limit bytes at most: false when it cannot be
-// read.
-bool read_file(const std::string& path, Bytes& out, std::size_t limit);
 // The text that a program's recorded slip printed (the check's data: see traps.cpp), as
 // recorded; false when there is none.
 bool trap_text(const std::string& program, const std::string& slip, Bytes& out);

@@ -65,6 +65,31 @@ using compare::Bytes;
 
 const std::size_t whole_file = 64 * 1024 * 1024;     // more than any text read here
 
+// The bytes of a file, read in binary mode (text mode would rewrite CR LF and stop at a
+// 0x1A byte on Windows), limit bytes at most: false when it cannot be read.
+bool read_file(const std::string& path, Bytes& out, std::size_t limit) {
+  out.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    return false;
+  }
+  char buffer[65536];
+  while (out.size() < limit) {
+    std::size_t want = sizeof buffer;
+    if (limit - out.size() < want) {
+      want = static_cast<std::size_t>(limit - out.size());
+    }
+    const std::size_t got = std::fread(buffer, 1, want, file);
+    out.append(buffer, got);
+    if (got < want) {
+      break;
+    }
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  return !failed;
+}
+
 // Every value of a setting given on several lines, in their order.
 std::vector<std::string> settings_of(const Bytes& settings, const std::string& key) {
   std::vector<std::string> values;
@@ -106,7 +131,7 @@ bool read_path(const std::string& folder, const std::string& path, Bytes& out,
                std::size_t limit) {
   const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\' ||
                                           (path.size() > 1 && path[1] == ':'));
-  return compare::read_file(absolute ? path : folder + path, out, limit);
+  return read_file(absolute ? path : folder + path, out, limit);
 }
 
 // The text that setting names (the file of its name when no setting gives one), read
@@ -131,7 +156,7 @@ bool write_file(const std::string& path, const std::string& text) {
 
 bool check(const std::string& folder) {
   Bytes settings;
-  if (!compare::read_file(folder + "/settings", settings, whole_file)) {
+  if (!read_file(folder + "/settings", settings, whole_file)) {
     std::fprintf(stderr, "compare_report: cannot read %s/settings\n", folder.c_str());
     return false;
   }
@@ -187,7 +212,7 @@ bool write_or_remove(const std::string& path, bool write, const std::string& tex
 // check-mine's reading of the build and the run in folder (see the top of this file).
 bool check_mine(const std::string& folder) {
   Bytes settings;
-  if (!compare::read_file(folder + "/settings", settings, whole_file)) {
+  if (!read_file(folder + "/settings", settings, whole_file)) {
     std::fprintf(stderr, "compare_report: cannot read %s/settings\n", folder.c_str());
     return false;
   }
@@ -201,7 +226,7 @@ bool check_mine(const std::string& folder) {
   const std::string in = folder + "/";
   for (std::size_t i = 0; i < mine.his_files.size(); ++i) {
     Bytes text;
-    if (!compare::read_file(in + "his_" + std::to_string(i + 1), text, whole_file)) {
+    if (!read_file(in + "his_" + std::to_string(i + 1), text, whole_file)) {
       read_path(in, mine.his_files[i], text, whole_file);
     }
     mine.his_texts.push_back(text);
