@@ -154,7 +154,7 @@ endif()
 # text and expect the row's hint.
 get_filename_component(analyser "${ANALYSER}" REALPATH) # (a whole path, drive and all, on Windows)
 execute_process(COMMAND ${EMULATOR} "${analyser}" --trap-rows ${PROGRAM}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE rows ERROR_VARIABLE rows_error)
+  RESULT_VARIABLE rc OUTPUT_VARIABLE rows ERROR_VARIABLE rows_error TIMEOUT 60)
 if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "the analyser did not list its traps (${rc}): ${rows_error}")
 endif()
